@@ -1,0 +1,2 @@
+# A bright little tick.
+knock 0 0 0.08 1047

@@ -1,0 +1,2 @@
+# A knuckle on a wood block.
+knock 0 0 0.12 587
