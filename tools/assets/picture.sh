@@ -4,6 +4,7 @@ set -uo pipefail
 source=$1 output=$2 depfile=${3:-}
 log=$(mktemp)
 trap 'rm -f "$log" "$output.part"' EXIT
+export RAYON_NUM_THREADS=1 # The build runs one renderer per core already.
 
 # The renderer reads nothing outside the picture's own folder, so the includes are resolved first.
 if ! xmllint --xinclude --nofixup-base-uris --nonet --load-trace "$source" 2>"$log" |

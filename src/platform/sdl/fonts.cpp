@@ -1,0 +1,48 @@
+#include "platform/sdl/fonts.h"
+
+namespace mervaline {
+namespace {
+
+// How much of a line the letters' em square fills.
+constexpr float kEmPerLine = 0.87F;
+
+}  // namespace
+
+Fonts::~Fonts() {
+  open_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* Fonts::FontOf(const Picture& glyph) {
+  const Font& font = glyph.glyph->font;
+  const int style = (font.bold ? TTF_STYLE_BOLD : 0) | (font.italic ? TTF_STYLE_ITALIC : 0);
+  auto& handle = open_[{font.file, font.size, style}];
+  if (!handle) {
+    handle.reset(TTF_OpenFont(glyph.path.c_str(),
+                              static_cast<int>(font.size * kEmPerLine * kPixelsPerUnit)));
+    if (handle) TTF_SetFontStyle(handle.get(), style);
+  }
+  return handle.get();
+}
+
+bool Fonts::Measure(Picture& glyph) {
+  TTF_Font* font = FontOf(glyph);
+  const std::string text(1, glyph.glyph->character);
+  int width = 0;
+  int height = 0;
+  int advance = 0;
+  if (!font || TTF_SizeText(font, text.c_str(), &width, &height) != 0) return false;
+  TTF_GlyphMetrics(font, static_cast<unsigned char>(text[0]), nullptr, nullptr, nullptr, nullptr,
+                   &advance);
+  glyph.size = {static_cast<float>(width) / kPixelsPerUnit,
+                static_cast<float>(height) / kPixelsPerUnit};
+  glyph.advance = static_cast<float>(advance) / kPixelsPerUnit;
+  return true;
+}
+
+SurfaceHandle Fonts::Render(const Picture& glyph) {
+  const std::string text(1, glyph.glyph->character);
+  return SurfaceHandle(TTF_RenderText_Blended(FontOf(glyph), text.c_str(), {255, 255, 255, 255}));
+}
+
+}  // namespace mervaline

@@ -1,0 +1,140 @@
+#include "platform/sdl/image.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <span>
+#include <string_view>
+
+namespace mervaline {
+namespace {
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t number = 0;
+  std::memcpy(&number, bytes.data(), sizeof number);
+  return SDL_SwapBE32(number);
+}
+
+std::span<SDL_Color> Row(const SDL_Surface& surface, int y) {
+  return {reinterpret_cast<SDL_Color*>(static_cast<char*>(surface.pixels) +
+                                       std::ptrdiff_t{y} * surface.pitch),
+          static_cast<std::size_t>(surface.w)};
+}
+
+template <typename Test>
+bool AllPixels(const SDL_Surface& surface, Test test) {
+  for (int y = 0; y < surface.h; ++y) {
+    if (!std::ranges::all_of(Row(surface, y), test)) return false;
+  }
+  return true;
+}
+
+// Weighted by opacity, so that the colour of clear pixels does not count.
+SDL_Color Average(SDL_Color p, SDL_Color q, SDL_Color r, SDL_Color s) {
+  const unsigned alpha = p.a + q.a + r.a + s.a;
+  if (alpha == 0) return {};
+  const auto mean = [&](Uint8 SDL_Color::*channel) {
+    if (alpha == 4 * 255)
+      return static_cast<Uint8>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
+    return static_cast<Uint8>(
+        (p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a) / alpha);
+  };
+  return {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b),
+          static_cast<Uint8>((alpha + 2) / 4)};
+}
+
+// Filtering mixes in the colour of clear pixels, which is black and would show as a dark fringe.
+// Give each the colour of a neighbour instead.
+void BleedEdges(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const std::array rows{Row(surface, std::max(y - 1, 0)), Row(surface, y),
+                          Row(surface, std::min(y + 1, surface.h - 1))};
+    for (int x = 0; x < surface.w; ++x) {
+      if (rows[1][x].a != 0) continue;
+      SDL_Color strongest{};
+      for (const auto& row : rows) {
+        for (const int near : {std::max(x - 1, 0), x, std::min(x + 1, surface.w - 1)}) {
+          if (row[near].a > strongest.a) strongest = row[near];
+        }
+      }
+      rows[1][x] = {strongest.r, strongest.g, strongest.b, 0};
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Size> InspectPng(const std::filesystem::path& file) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
+
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string content(size, '\0');
+  std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content));
+  if (!content.starts_with(kSignature)) return std::nullopt;
+
+  std::optional<Size> pixels;
+  for (auto rest = std::string_view(content).substr(kSignature.size());
+       rest.size() >= kChunkFrame;) {
+    const std::size_t length = BigEndian(rest);
+    if (length > rest.size() - kChunkFrame) break;
+    const std::string_view chunk = rest.substr(4, 4 + length);
+    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    if (sum != BigEndian(rest.substr(8 + length))) break;
+    if (chunk.starts_with("IHDR") && length >= 8) {
+      pixels = Size{static_cast<float>(BigEndian(chunk.substr(4))),
+                    static_cast<float>(BigEndian(chunk.substr(8)))};
+    }
+    if (chunk.starts_with("IEND")) return pixels;
+    rest.remove_prefix(kChunkFrame + length);
+  }
+  return std::nullopt;
+}
+
+SurfaceHandle Halve(const SDL_Surface& source) {
+  SurfaceHandle half(SDL_CreateRGBSurfaceWithFormat(0, (source.w + 1) / 2, (source.h + 1) / 2, 32,
+                                                    SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; half && y < half->h; ++y) {
+    const auto upper = Row(source, 2 * y);
+    const auto lower = Row(source, std::min(2 * y + 1, source.h - 1));
+    const auto row = Row(*half, y);
+    for (int x = 0; x < half->w; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, source.w - 1);
+      row[x] = Average(upper[left], upper[right], lower[left], lower[right]);
+    }
+  }
+  return half;
+}
+
+Image Image::From(SurfaceHandle source, int finest) {
+  Image image;
+  if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!source) return image;
+
+  const SDL_Color first = Row(*source, 0)[0];
+  image.opaque = AllPixels(*source, [](SDL_Color pixel) { return pixel.a == 255; });
+  if (AllPixels(*source, [first](SDL_Color pixel) {
+        return std::memcmp(&pixel, &first, sizeof first) == 0;
+      })) {
+    image.flat = first;
+    return image;
+  }
+  for (int level = 0; level < kLevels && source; ++level) {
+    SurfaceHandle next = level + 1 < kLevels ? Halve(*source) : nullptr;
+    if (level >= finest) {
+      if (!image.opaque) BleedEdges(*source);
+      image.levels[level] = std::move(source);
+    }
+    source = std::move(next);
+  }
+  return image;
+}
+
+}  // namespace mervaline

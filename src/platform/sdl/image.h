@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "engine/geometry.h"
+#include "platform/sdl/handles.h"
+
+namespace mervaline {
+
+// The size in pixels of a PNG file whose checksums are all right. Decodes nothing.
+std::optional<Size> InspectPng(const std::filesystem::path& file);
+
+// A picture's pixels, ready to be drawn smoothly at any scale.
+struct Image {
+  static constexpr int kLevels = 3;
+
+  // Keeps the levels from `finest` on. Without a source, every level is null.
+  static Image From(SurfaceHandle source, int finest);
+
+  std::array<SurfaceHandle, kLevels> levels;  // Each half as wide as the one before.
+  bool opaque = false;
+  std::optional<SDL_Color> flat;  // Set, in place of the levels, if all pixels are alike.
+};
+
+// Half as wide and high. Takes and gives RGBA32.
+SurfaceHandle Halve(const SDL_Surface& source);
+
+}  // namespace mervaline

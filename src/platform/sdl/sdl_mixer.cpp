@@ -1,0 +1,94 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <utility>
+
+namespace mervaline {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+// Cutting a sound dead would click.
+constexpr int kFadeMilliseconds = 40;
+
+}  // namespace
+
+SdlMixer::SdlMixer(const std::filesystem::path& folder, Log& log) {
+  // No format change is allowed, so that the decoded sounds stay mono and small.
+  open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+  if (!open_) {
+    log.Warn(std::string("no audio device, so the game is silent: ") + Mix_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+  decoder_.emplace(1);
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() == ".mp3" || file.path().extension() == ".ogg") ClipOf(file);
+  }
+}
+
+SdlMixer::~SdlMixer() {
+  if (!open_) return;
+  decoder_.reset();
+  clips_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+SdlMixer::Clip& SdlMixer::ClipOf(const std::filesystem::path& file) {
+  const auto [entry, is_new] = clips_.try_emplace(file);
+  if (is_new) {
+    entry->second.decoding =
+        decoder_->Submit<Chunk>([file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+  }
+  return entry->second;
+}
+
+// A free channel, or else the one with the oldest effect: never a loop's.
+int SdlMixer::ChooseChannel() const {
+  int oldest = -1;
+  for (int i = 0; i < kChannels; ++i) {
+    if (!Mix_Playing(i)) return i;
+    if (!channels_[i].loop && (oldest < 0 || channels_[i].id < channels_[oldest].id)) oldest = i;
+  }
+  return oldest;
+}
+
+bool SdlMixer::Start(SoundId id, const std::filesystem::path& file, bool loop, float volume) {
+  if (!open_) return std::filesystem::exists(file);
+  Clip& clip = ClipOf(file);
+  if (clip.decoding) clip.chunk = std::exchange(clip.decoding, nullptr)->Take();
+  if (!clip.chunk) return false;
+  if (const int channel = ChooseChannel(); channel >= 0) {
+    channels_[channel] = {id, loop};
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    Mix_PlayChannel(channel, clip.chunk.get(), loop ? -1 : 0);
+  }
+  return true;
+}
+
+void SdlMixer::Stop(SoundId id) {
+  for (int i = 0; i < kChannels; ++i) {
+    if (channels_[i].id != id) continue;
+    channels_[i] = {};
+    if (Mix_Paused(i)) {
+      Mix_HaltChannel(i);
+    } else {
+      Mix_FadeOutChannel(i, kFadeMilliseconds);
+    }
+  }
+}
+
+void SdlMixer::StopAll() {
+  for (const Channel& channel : channels_) {
+    if (channel.id != 0) Stop(channel.id);
+  }
+}
+
+void SdlMixer::SetPaused(bool paused) {
+  if (!open_) return;
+  paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+}  // namespace mervaline

@@ -1,0 +1,132 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace mervaline {
+
+SdlRenderer::SdlRenderer(int decoding_threads) : workers_(decoding_threads) {
+  IMG_Init(IMG_INIT_PNG);  // Before any thread needs it.
+}
+
+bool SdlRenderer::Load(Picture& picture) {
+  if (picture.glyph) {
+    if (!fonts_.Measure(picture)) return false;
+  } else {
+    const std::optional<Size> pixels = InspectPng(picture.path);
+    if (!pixels) return false;
+    picture.size = {pixels->width / kPixelsPerUnit, pixels->height / kPixelsPerUnit};
+  }
+  Decode(picture, entries_[&picture]);
+  return true;
+}
+
+void SdlRenderer::Decode(const Picture& picture, Entry& entry) {
+  entry = {};
+  if (picture.glyph) {
+    entry.image = Image::From(fonts_.Render(picture), finest_level_);
+    return;
+  }
+  entry.decoding = workers_.Submit<Image>([path = picture.path, finest = finest_level_] {
+    return Image::From(SurfaceHandle(IMG_Load(path.c_str())), finest);
+  });
+}
+
+// A view no larger than the design space has no use for the stored pictures' extra detail.
+void SdlRenderer::FitDetailTo(Size view, Size design) {
+  const int finest = view.width > design.width || view.height > design.height ? 0 : 1;
+  if (finest == finest_level_) return;
+  finest_level_ = finest;
+  for (auto& [picture, entry] : entries_) Decode(*picture, entry);
+}
+
+void SdlRenderer::FinishDecoding(std::span<const Quad> quads) {
+  for (const Quad& quad : quads) {
+    if (const auto& ticket = entries_.at(quad.picture).decoding) workers_.Hurry(ticket);
+  }
+  for (const Quad& quad : quads) {
+    Entry& entry = entries_.at(quad.picture);
+    if (!entry.decoding) continue;
+    entry.image = std::exchange(entry.decoding, nullptr)->Take();
+    if (!entry.image.flat && !entry.image.levels.back()) ports().log->BadAsset(quad.picture->name);
+  }
+}
+
+bool SdlRenderer::HidesAllBehind(const Quad& quad, Size design) {
+  const Rect box = quad.transform.Bounds({quad.region.width, quad.region.height});
+  return quad.opacity == 255 && quad.transform.x_axis.y == 0 && box.Contains({0, 0}) &&
+         box.Contains({design.width, design.height}) && entries_.at(quad.picture).image.opaque;
+}
+
+void SdlRenderer::Paint(SDL_Renderer* target, std::span<const Quad> quads, Size design) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(target, &width, &height);
+  const Size view{static_cast<float>(width), static_cast<float>(height)};
+  FitDetailTo(view, design);
+  FinishDecoding(quads);
+
+  const auto cover = std::find_if(quads.rbegin(), quads.rend(),
+                                  [&](const Quad& quad) { return HidesAllBehind(quad, design); });
+  if (cover == quads.rend()) {
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+  } else {
+    quads = quads.last(cover - quads.rbegin() + 1);
+  }
+  const Transform to_pixels =
+      Transform::Of({0, view.height}, 0, {view.width / design.width, -view.height / design.height});
+  for (const Quad& quad : quads) PaintQuad(target, quad, to_pixels);
+}
+
+// The coarsest level that still has about a pixel for each pixel of the view.
+SDL_Texture* SdlRenderer::TextureFor(SDL_Renderer* target, Entry& entry,
+                                     float pixels_per_unit) const {
+  const int level = std::max(finest_level_, pixels_per_unit > 1.15F   ? 0
+                                            : pixels_per_unit > 0.58F ? 1
+                                                                      : 2);
+  TextureHandle& texture = entry.textures[level];
+  if (const SurfaceHandle pixels = std::move(entry.image.levels[level])) {
+    texture.reset(SDL_CreateTextureFromSurface(target, pixels.get()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture.get();
+}
+
+void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels) {
+  Entry& entry = entries_.at(quad.picture);
+  const Transform transform = to_pixels * quad.transform;
+  const SDL_BlendMode blend =
+      entry.image.opaque && quad.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_Color color{quad.tint.r, quad.tint.g, quad.tint.b, static_cast<Uint8>(quad.opacity)};
+  SDL_Texture* texture = nullptr;
+  if (const auto& flat = entry.image.flat) {
+    const auto times = [](int a, int b) { return static_cast<Uint8>(a * b / 255); };
+    color = {times(color.r, flat->r), times(color.g, flat->g), times(color.b, flat->b),
+             times(color.a, flat->a)};
+    SDL_SetRenderDrawBlendMode(target, blend);
+  } else {
+    texture =
+        TextureFor(target, entry, std::max(transform.x_axis.Length(), transform.y_axis.Length()));
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+
+  const Rect& region = quad.region;
+  const Size whole = quad.picture->size;
+  const auto corner = [&](float x, float y) {
+    const Vec2 at = transform.Apply({x, y});
+    const SDL_FPoint texel{std::clamp((region.x + x) / whole.width, 0.F, 1.F),
+                           std::clamp(1 - (region.y + y) / whole.height, 0.F, 1.F)};
+    return SDL_Vertex{{at.x, at.y}, color, texel};
+  };
+  const std::array corners{corner(0, region.height), corner(region.width, region.height),
+                           corner(region.width, 0), corner(0, 0)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(target, texture, corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
+}
+
+}  // namespace mervaline

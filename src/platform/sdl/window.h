@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace mervaline {
+
+struct WindowOptions {
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+// A resizable window.
+class Window : public SdlRenderer {
+ public:
+  // Throws std::runtime_error without a display, as does OpenView.
+  explicit Window(WindowOptions options);
+  ~Window() override;
+
+  bool HasView() const override { return window_ != nullptr; }
+  void OpenView(const std::string& name, const GlAttributes& attributes) override;
+  Size FrameSize() const override;
+  void Draw(std::span<const Quad> quads, Size design) override;
+
+  // A mouse position as shares of the window's width and height, from its top left.
+  Vec2 Normalise(int x, int y) const;
+  SDL_Renderer* sdl_renderer() const { return renderer_.get(); }
+
+ private:
+  WindowOptions options_;
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  RendererHandle renderer_;
+};
+
+}  // namespace mervaline

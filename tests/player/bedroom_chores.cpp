@@ -1,0 +1,7 @@
+#include "player/chores.h"
+
+namespace mervaline {
+
+Chores BedroomChores() { return {}; }
+
+}  // namespace mervaline

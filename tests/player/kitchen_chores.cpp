@@ -1,0 +1,7 @@
+#include "player/chores.h"
+
+namespace mervaline {
+
+Chores KitchenChores() { return {}; }
+
+}  // namespace mervaline

@@ -1,0 +1,7 @@
+#include "player/chores.h"
+
+namespace mervaline {
+
+Chores LivingRoomChores() { return {}; }
+
+}  // namespace mervaline
