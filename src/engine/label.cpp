@@ -19,7 +19,7 @@ void Label::SetText(std::string text) {
 }
 
 void Label::LayOut() {
-  const float line_height = style_.font.size;
+  const float line_height = style_.font.size * 1.18F;
   Vec2 pen{0, style_.box ? style_.box->height : line_height};
   for (std::size_t i = 0; i < letters_.size(); ++i) {
     Letter& letter = letters_[i];

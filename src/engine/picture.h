@@ -26,7 +26,7 @@ constexpr Color kBlack{0, 0, 0};
 
 struct Font {
   std::string file{};
-  float size = 0;  // From one line to the next.
+  float size = 0;
   bool bold = false;
   bool italic = false;
 };

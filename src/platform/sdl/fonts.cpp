@@ -1,12 +1,6 @@
 #include "platform/sdl/fonts.h"
 
 namespace mervaline {
-namespace {
-
-// How much of a line the letters' em square fills.
-constexpr float kEmPerLine = 0.87F;
-
-}  // namespace
 
 Fonts::~Fonts() {
   open_.clear();
@@ -18,8 +12,7 @@ TTF_Font* Fonts::FontOf(const Picture& glyph) {
   const int style = (font.bold ? TTF_STYLE_BOLD : 0) | (font.italic ? TTF_STYLE_ITALIC : 0);
   auto& handle = open_[{font.file, font.size, style}];
   if (!handle) {
-    handle.reset(TTF_OpenFont(glyph.path.c_str(),
-                              static_cast<int>(font.size * kEmPerLine * kPixelsPerUnit)));
+    handle.reset(TTF_OpenFont(glyph.path.c_str(), static_cast<int>(font.size * kPixelsPerUnit)));
     if (handle) TTF_SetFontStyle(handle.get(), style);
   }
   return handle.get();
