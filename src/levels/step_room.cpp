@@ -87,6 +87,7 @@ ParticleSystem* StepRoom::AddEffect(Node& parent, const std::string& file, Vec2 
 void StepRoom::Begin() {
   // Added after the tools, so that they pass behind it.
   AddProgressPanel({.at = Vec2{35, 451.59F} - kProgressSlide, .z = kToolZ}, {25.33F, 149.5F});
+  arrivals_ = Add<Node>();
   TouchLock = kBusy;
   ToolCome(1);
 }
@@ -116,7 +117,7 @@ void StepRoom::ToolCome(int task) {
   for (Sprite* zone : TargetZone) zone->SetOpacity(kPending);
   TaskCount = 0;
   if (!tasks_.contains(task)) return;
-  RoomBackground->After(MakeCurrent(task).Enter(), Offer(task, 0.2F));
+  arrivals_->After(MakeCurrent(task).Enter(), Offer(task, 0.2F));
 }
 
 void StepRoom::OneWayHand(int task) {

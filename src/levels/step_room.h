@@ -127,6 +127,8 @@ class StepRoom : public RoomLevel {
 
   std::map<int, std::unique_ptr<Task>> tasks_;
   Task* current_ = nullptr;  // Only this one takes touches.
+  // Times the hints. It is stepped after all that slides in, so a hint finds things at rest.
+  Node* arrivals_ = nullptr;
   std::vector<Action> after_popups_;
   std::vector<ViewChange> view_changes_;
   Sprites litter_;  // What Dustbin_Particle1 puffs over.
