@@ -173,16 +173,16 @@ void Kitchen_View::SprayFlies() {
   const auto vanish = [this](int i) {
     Fly[i]->After(1, Together(FadeOut(1), Shake()), Place(ParkPos));
   };
-  AddTask({.number = 1, .step = 1}, HitTask{.tool = {.sprite = FlySpray,
-                                                     .in_hand = {"spray_use_1_kvzov.png"},
-                                                     .grip = {{0, 100}}},
-                                            .targets = Fly,
-                                            .marks = kRings,
-                                            .hop = {.beside = {-15, -35}, .seconds = 0.1F},
-                                            .work = spray,
-                                            .react = vanish,
-                                            .reward = {kToolBurst, 0.5F, 2},
-                                            .then = Come(2)});
+  const HitTask task{
+      .tool = {.sprite = FlySpray, .in_hand = {"spray_use_1_kvzov.png"}, .grip = {{0, 100}}},
+      .targets = Fly,
+      .marks = kRings,
+      .hop = {.beside = {-15, -35}, .seconds = 0.1F},
+      .work = spray,
+      .react = vanish,
+      .reward = {kToolBurst, 0.5F, 2},
+      .then = Come(2)};
+  AddTask({.number = 1, .step = 1}, task);
 }
 
 void Kitchen_View::Flies_Method() {
@@ -190,11 +190,11 @@ void Kitchen_View::Flies_Method() {
 }
 
 void Kitchen_View::BinWaste() {
-  AddTask({.number = 2, .step = 4},
-          BinTask{.items = {.sprites = WasteItem, .z = 0, .held_z = 5, .dusty = true},
-                  .bin = RoomBin,
-                  .finale_at = Vec2{538.87F, 315.39F},
-                  .then = Come(3)});
+  const BinTask task{.items = {.sprites = WasteItem, .z = 0, .held_z = 5, .dusty = true},
+                     .bin = RoomBin,
+                     .finale_at = Vec2{538.87F, 315.39F},
+                     .then = Come(3)};
+  AddTask({.number = 2, .step = 4}, task);
 }
 
 void Kitchen_View::PourOnStains() {
@@ -202,32 +202,32 @@ void Kitchen_View::PourOnStains() {
   const auto pour = [this, open](int) {
     return Pour(*BottleDrop, "liquid_bottle_use_kvzov.png", open);
   };
-  AddTask({.number = 3, .step = 7},
-          HitTask{.tool = {.sprite = LiquidBottle, .in_hand = {open}, .grip = {{0, 70}}},
-                  .targets = FoodDirt,
-                  .marks = Arrows(40),
-                  .hop = {{-40, 110}},
-                  .work = pour,
-                  .react = [this](int i) { DropSplash[i]->After(2, FadeIn(1)); },
-                  .reward = {kToolBurst, 1, 3},
-                  .lasts = 3.5F,
-                  .then = Come(4)});
+  const HitTask task{.tool = {.sprite = LiquidBottle, .in_hand = {open}, .grip = {{0, 70}}},
+                     .targets = FoodDirt,
+                     .marks = Arrows(40),
+                     .hop = {{-40, 110}},
+                     .work = pour,
+                     .react = [this](int i) { DropSplash[i]->After(2, FadeIn(1)); },
+                     .reward = {kToolBurst, 1, 3},
+                     .lasts = 3.5F,
+                     .then = Come(4)};
+  AddTask({.number = 3, .step = 7}, task);
 }
 
 void Kitchen_View::MopFloor() {
-  AddTask({.number = 4, .step = 10},
-          ScrubTask{.tool = {.sprite = Mop,
-                             .in_hand = {"mop_use_kvzov.png"},
-                             .grip = {.held = {0, -40}, .contact = Vec2{0, -110}, .reach = 3}},
-                    .dirt = FoodDirt,
-                    .foam = DropSplash,
-                    .foam_is_zone = true,
-                    .marks = Arrows(40),
-                    .sound = "towel.mp3",
-                    .fade = 4.9F,
-                    .done_above = 97,
-                    .finale_at = {514.30F, 178.18F},
-                    .then = Popup()});
+  const ScrubTask task{.tool = {.sprite = Mop,
+                                .in_hand = {"mop_use_kvzov.png"},
+                                .grip = {.held = {0, -40}, .contact = Vec2{0, -110}, .reach = 3}},
+                       .dirt = FoodDirt,
+                       .foam = DropSplash,
+                       .foam_is_zone = true,
+                       .marks = Arrows(40),
+                       .sound = "towel.mp3",
+                       .fade = 4.9F,
+                       .done_above = 97,
+                       .finale_at = {514.30F, 178.18F},
+                       .then = Popup()};
+  AddTask({.number = 4, .step = 10}, task);
   AfterPopup(Offer(5, 0.2F));
 }
 
@@ -244,60 +244,60 @@ void Kitchen_View::OpenFridge() {
 }
 
 void Kitchen_View::BinRottenVeg() {
-  AddTask({.number = 6, .step = 15},
-          BinTask{.items = {.sprites = RottenVeg, .z = kFridgeZ, .held_z = kFridgeZ + 2},
-                  .bin = FridgeBin,
-                  .shrink_to = 0.5F,
-                  .reward = {kItemBurst, 1, 1},
-                  .then = Come(7)});
+  const BinTask task{.items = {.sprites = RottenVeg, .z = kFridgeZ, .held_z = kFridgeZ + 2},
+                     .bin = FridgeBin,
+                     .shrink_to = 0.5F,
+                     .reward = {kItemBurst, 1, 1},
+                     .then = Come(7)};
+  AddTask({.number = 6, .step = 15}, task);
 }
 
 void Kitchen_View::WipeFridge() {
-  AddTask({.number = 7, .step = 18},
-          ScrubTask{.tool = {.sprite = Towel,
-                             .in_hand = {"towel_use_kvzov.png"},
-                             .grip = {.held = {0, 70}, .contact = Vec2{0, 120}}},
-                    .dirt = FridgeDirt,
-                    .marks = kRings,
-                    .sound = "Quilo_towel.mp3",
-                    .fade = 11.76F,
-                    .gone_at = 15,
-                    .patch_reward = {kToolBurst, 0.5F},
-                    .finale_at = {673.97F, 410.63F},
-                    .then = Come(8)});
+  const ScrubTask task{.tool = {.sprite = Towel,
+                                .in_hand = {"towel_use_kvzov.png"},
+                                .grip = {.held = {0, 70}, .contact = Vec2{0, 120}}},
+                       .dirt = FridgeDirt,
+                       .marks = kRings,
+                       .sound = "Quilo_towel.mp3",
+                       .fade = 11.76F,
+                       .gone_at = 15,
+                       .patch_reward = {kToolBurst, 0.5F},
+                       .finale_at = {673.97F, 410.63F},
+                       .then = Come(8)};
+  AddTask({.number = 7, .step = 18}, task);
 }
 
 void Kitchen_View::FillBasket() {
   const std::string fresh = "clean_veg_in_basket_%d2_kvzov.png";
-  AddTask({.number = 8, .step = 20},
-          Panel{.sprite = SidePanel,
-                .slide = kSlideIn,
-                .slot = kVegSlot,
-                .entry = kSidePanelEntry,
-                .hint_from = kSidePanelTop,
-                .hint_to = {683.18F, 164.86F}},
-          PlaceTask{.items = {.sprites = VegButton, .in_hand = fresh},
-                    .shadows = VegShadow,
-                    .placed = fresh,
-                    .squash = false,
-                    .container = VegBasket.back(),
-                    .then = Come(9)});
+  const Panel panel{.sprite = SidePanel,
+                    .slide = kSlideIn,
+                    .slot = kVegSlot,
+                    .entry = kSidePanelEntry,
+                    .hint_from = kSidePanelTop,
+                    .hint_to = {683.18F, 164.86F}};
+  const PlaceTask task{.items = {.sprites = VegButton, .in_hand = fresh},
+                       .shadows = VegShadow,
+                       .placed = fresh,
+                       .squash = false,
+                       .container = VegBasket.back(),
+                       .then = Come(9)};
+  AddTask({.number = 8, .step = 20}, panel, task);
 }
 
 void Kitchen_View::FillShelves() {
   const std::string item_set = "item_set_use_%d_kvzov.png";
-  AddTask({.number = 9, .step = 23},
-          Panel{.sprite = SidePanel,
-                .slide = kSlideIn,
-                .slot = kItemSetSlot,
-                .entry = kSidePanelEntry,
-                .hint_from = kSidePanelTop,
-                .hint_to = {488.20F, 612.35F}},
-          PlaceTask{.items = {.sprites = ItemSetButton, .in_hand = item_set},
-                    .shadows = ItemSetShadow,
-                    .placed = item_set,
-                    .container = SidePanel,
-                    .then = Sequence([this] { TaskStep = kFridgeFilled; }, Popup())});
+  const Panel panel{.sprite = SidePanel,
+                    .slide = kSlideIn,
+                    .slot = kItemSetSlot,
+                    .entry = kSidePanelEntry,
+                    .hint_from = kSidePanelTop,
+                    .hint_to = {488.20F, 612.35F}};
+  const PlaceTask task{.items = {.sprites = ItemSetButton, .in_hand = item_set},
+                       .shadows = ItemSetShadow,
+                       .placed = item_set,
+                       .container = SidePanel,
+                       .then = Sequence([this] { TaskStep = kFridgeFilled; }, Popup())};
+  AddTask({.number = 9, .step = 23}, panel, task);
   AfterPopup(Flash());
 }
 
@@ -319,59 +319,60 @@ void Kitchen_View::SprayDirt() {
                     Animate(0.25F, {ready, "cleaning_spray_use_2_kvzov.png",
                                     "cleaning_spray_use_3_kvzov.png", ready}));
   };
-  AddTask({.number = 10, .step = 26},
-          HitTask{.tool = {.sprite = CleaningSpray, .in_hand = {ready}, .grip = {{0, 110}}},
-                  .targets = KitchenDirt,
-                  .marks = kRings,
-                  .hop = {{-25, -15}},
-                  .work = spray,
-                  .react = [this](int i) { SpongeBubble[i]->After(1, FadeIn(1)); },
-                  .reward = {kGenericBurst, 0.25F, 2},
-                  .reward_on = SpongeBubble,
-                  .then = Come(11)});
+  const HitTask task{.tool = {.sprite = CleaningSpray, .in_hand = {ready}, .grip = {{0, 110}}},
+                     .targets = KitchenDirt,
+                     .marks = kRings,
+                     .hop = {{-25, -15}},
+                     .work = spray,
+                     .react = [this](int i) { SpongeBubble[i]->After(1, FadeIn(1)); },
+                     .reward = {kGenericBurst, 0.25F, 2},
+                     .reward_on = SpongeBubble,
+                     .then = Come(11)};
+  AddTask({.number = 10, .step = 26}, task);
 }
 
 void Kitchen_View::SpongeDirt() {
-  AddTask(
-      {.number = 11, .step = 29},
-      ScrubTask{.tool = {.sprite = Sponge, .in_hand = {"sponge_use_kvzov.png"}, .grip = {{0, 70}}},
-                .dirt = KitchenDirt,
-                .foam = SpongeBubble,
-                .marks = kRings,
-                .sound = "towel.mp3",
-                .fade = 9.8F,
-                .gone_at = 15,
-                .patch_reward = {kItemBurst, 0.35F},
-                .finale_at = {487.44F, 444.42F},
-                .then = Come(12)});
+  const ScrubTask task{
+      .tool = {.sprite = Sponge, .in_hand = {"sponge_use_kvzov.png"}, .grip = {{0, 70}}},
+      .dirt = KitchenDirt,
+      .foam = SpongeBubble,
+      .marks = kRings,
+      .sound = "towel.mp3",
+      .fade = 9.8F,
+      .gone_at = 15,
+      .patch_reward = {kItemBurst, 0.35F},
+      .finale_at = {487.44F, 444.42F},
+      .then = Come(12)};
+  AddTask({.number = 11, .step = 29}, task);
 }
 
 void Kitchen_View::PlaceUtensils() {
-  AddTask({.number = 12, .step = 31},
-          Panel{.sprite = DownPanel,
-                .slide = kSlideUp,
-                .slot = kUtensilSlot,
-                .entry = {823.65F, 81.92F},
-                .hint_from = {313.95F, 53.25F},
-                .hint_to = {634.05F, 630.79F}},
-          PlaceTask{.items = {.sprites = UtensilButton},
-                    .shadows = UtensilShadow,
-                    .placed = "kitchen_utensil_use_%d_kvzov.png",
-                    .reward = {kGenericBurst, 0.25F, 1},
-                    .container = DownPanel,
-                    .then = Come(13)});
+  const Panel panel{.sprite = DownPanel,
+                    .slide = kSlideUp,
+                    .slot = kUtensilSlot,
+                    .entry = {823.65F, 81.92F},
+                    .hint_from = {313.95F, 53.25F},
+                    .hint_to = {634.05F, 630.79F}};
+  const PlaceTask task{.items = {.sprites = UtensilButton},
+                       .shadows = UtensilShadow,
+                       .placed = "kitchen_utensil_use_%d_kvzov.png",
+                       .reward = {kGenericBurst, 0.25F, 1},
+                       .container = DownPanel,
+                       .then = Come(13)};
+  AddTask({.number = 12, .step = 31}, panel, task);
 }
 
 void Kitchen_View::SprayFragrance() {
   const auto bloom = [this] { ScheduleOnce(&Kitchen_View::FlowerParticle_Method, 2); };
-  AddTask({.number = 13, .step = 34},
-          SingleHitTask{.tool = {.sprite = FragranceSpray, .grip = {{0, 80}}, .hints_again = true},
-                        .zone = {{502.02F, 432.13F}, 4},
-                        .hop = {{-15, -35}},
-                        .work = Spray("HV_spray.mp3", *SprayMist),
-                        .react = bloom,
-                        .pause = 0,
-                        .then = Finish(36)});
+  const SingleHitTask task{
+      .tool = {.sprite = FragranceSpray, .grip = {{0, 80}}, .hints_again = true},
+      .zone = {{502.02F, 432.13F}, 4},
+      .hop = {{-15, -35}},
+      .work = Spray("HV_spray.mp3", *SprayMist),
+      .react = bloom,
+      .pause = 0,
+      .then = Finish(36)};
+  AddTask({.number = 13, .step = 34}, task);
 }
 
 void Kitchen_View::FlowerParticle_Method() {

@@ -126,54 +126,53 @@ void Library_View::BuildOtherTools() {
 // The shelves
 
 void Library_View::BinGarbage() {
-  AddTask(
-      {.number = 1, .step = 1},
-      BinTask{
-          .items = {.sprites = GarbageItem, .grip = {{0, 110}}, .z = 0, .held_z = 5, .dusty = true},
-          .bin = RoomBin,
-          .then = Come(2)});
+  const BinTask task{
+      .items = {.sprites = GarbageItem, .grip = {{0, 110}}, .z = 0, .held_z = 5, .dusty = true},
+      .bin = RoomBin,
+      .then = Come(2)};
+  AddTask({.number = 1, .step = 1}, task);
 }
 
 void Library_View::ShelveBooks() {
   const std::string upright = "blue_book_use_lvzov_%d.png";
-  AddTask({.number = 2, .step = 4},
-          PlaceTask{.items = {.sprites = BlueBook, .in_hand = upright, .dusty = true},
-                    .shadows = ShelfSlot,
-                    .placed = upright,
-                    .reward = {kToolBurst, 1, 1},
-                    .container = RoomBackground,
-                    .then = Come(3)});
+  const PlaceTask task{.items = {.sprites = BlueBook, .in_hand = upright, .dusty = true},
+                       .shadows = ShelfSlot,
+                       .placed = upright,
+                       .reward = {kToolBurst, 1, 1},
+                       .container = RoomBackground,
+                       .then = Come(3)};
+  AddTask({.number = 2, .step = 4}, task);
 }
 
 void Library_View::DustBooks() {
-  AddTask({.number = 3, .step = 7},
-          ScrubTask{
-              .tool = {.sprite = HandyDuster,
-                       .in_hand = {"handy_duster_use_1_lvzov.png", "handy_duster_use_2_lvzov.png"},
-                       .grip = {.held = {30, 40}, .contact = Vec2{25, 90}, .reach = 3}},
-              .dirt = BookDust,
-              .marks = kRings,
-              .sound = "towel.mp3",
-              .dust = DusterDust,
-              .fade = 2.94F,
-              .finale_at = kShelvesCentre,
-              .then = Come(4)});
+  const ScrubTask task{
+      .tool = {.sprite = HandyDuster,
+               .in_hand = {"handy_duster_use_1_lvzov.png", "handy_duster_use_2_lvzov.png"},
+               .grip = {.held = {30, 40}, .contact = Vec2{25, 90}, .reach = 3}},
+      .dirt = BookDust,
+      .marks = kRings,
+      .sound = "towel.mp3",
+      .dust = DusterDust,
+      .fade = 2.94F,
+      .finale_at = kShelvesCentre,
+      .then = Come(4)};
+  AddTask({.number = 3, .step = 7}, task);
 }
 
 void Library_View::SweepWebs() {
-  AddTask(
-      {.number = 4, .step = 9},
-      ScrubTask{.tool = {.sprite = WebDuster,
-                         .in_hand = {"spider_web_use_1_lvzov.png", "spider_web_use_2_lvzov.png"},
-                         .grip = {.held = {-20, 40}, .contact = Vec2{-25, 90}, .reach = 3}},
-                .dirt = SpiderNet,
-                .marks = kRings,
-                .sound = "broom.mp3",
-                .cool_down = 4,
-                .dust = WebDust,
-                .fade = 3.92F,
-                .finale_at = kShelvesCentre,
-                .then = Popup()});
+  const ScrubTask task{
+      .tool = {.sprite = WebDuster,
+               .in_hand = {"spider_web_use_1_lvzov.png", "spider_web_use_2_lvzov.png"},
+               .grip = {.held = {-20, 40}, .contact = Vec2{-25, 90}, .reach = 3}},
+      .dirt = SpiderNet,
+      .marks = kRings,
+      .sound = "broom.mp3",
+      .cool_down = 4,
+      .dust = WebDust,
+      .fade = 3.92F,
+      .finale_at = kShelvesCentre,
+      .then = Popup()};
+  AddTask({.number = 4, .step = 9}, task);
   AfterPopup(Come(5));
 }
 
@@ -186,18 +185,18 @@ void Library_View::FillBucket() {
     BucketPart[kWaterPart]->After(2, FadeIn(1));
     ToolCompleteParticle({95.95F, 153.60F}, {kItemBurst, 0.5F, 3});
   };
-  AddTask({.number = 5, .step = 11},
-          SingleHitTask{
-              .tool = {.sprite = CleaningBottle,
-                       .in_hand = {open},
-                       .grip = {{0, 70}},
-                       .hints_again = true,
-                       .comes_with = {BucketPart.begin(), BucketPart.end()}},
-              .zone = {{95.95F, 156.67F}},
-              .hop = {{70, 130}},
-              .work = Sequence(Pour(*BottleDrop, "cleaning-bottle_use_tvzov.png", open), bubble),
-              .react = fill,
-              .then = Come(6)});
+  const SingleHitTask task{
+      .tool = {.sprite = CleaningBottle,
+               .in_hand = {open},
+               .grip = {{0, 70}},
+               .hints_again = true,
+               .comes_with = {BucketPart.begin(), BucketPart.end()}},
+      .zone = {{95.95F, 156.67F}},
+      .hop = {{70, 130}},
+      .work = Sequence(Pour(*BottleDrop, "cleaning-bottle_use_tvzov.png", open), bubble),
+      .react = fill,
+      .then = Come(6)};
+  AddTask({.number = 5, .step = 11}, task);
 }
 
 void Library_View::SoakSponge() {
@@ -206,29 +205,29 @@ void Library_View::SoakSponge() {
   const auto sparkle = [this] {
     ToolCompleteParticle({115.91F, 165.89F}, {kGenericBurst, 0.25F, 1});
   };
-  AddTask({.number = 6, .step = 13},
-          SingleHitTask{
-              .tool = {.sprite = Sponge, .grip = kSpongeGrip, .hints_again = true},
-              .zone = {kOpening},
-              .hop = {.beside = kAfloat - kOpening, .height = 200},
-              .work = Sequence(ChangePicture("sponge_use_1_lvzov.png"), Sound("water_Splash.mp3")),
-              .react = sparkle,
-              .stays = true,
-              .then = Offer(7)});
+  const SingleHitTask task{
+      .tool = {.sprite = Sponge, .grip = kSpongeGrip, .hints_again = true},
+      .zone = {kOpening},
+      .hop = {.beside = kAfloat - kOpening, .height = 200},
+      .work = Sequence(ChangePicture("sponge_use_1_lvzov.png"), Sound("water_Splash.mp3")),
+      .react = sparkle,
+      .stays = true,
+      .then = Offer(7)};
+  AddTask({.number = 6, .step = 13}, task);
 }
 
 void Library_View::WipeInk() {
   std::vector<Node*> bucket(BucketPart.begin(), BucketPart.end());
   bucket.push_back(BucketBubbles);
-  AddTask({.number = 7, .step = 15},
-          ScrubTask{.tool = {.sprite = Sponge, .grip = kSpongeGrip, .leaves_with = bucket},
-                    .dirt = InkSpot,
-                    .marks = Arrows(50),
-                    .sound = "brush.mp3",
-                    .fade = 2.94F,
-                    .gone_at = 15,
-                    .finale_at = {480.53F, 157.70F},
-                    .then = Come(8)});
+  const ScrubTask task{.tool = {.sprite = Sponge, .grip = kSpongeGrip, .leaves_with = bucket},
+                       .dirt = InkSpot,
+                       .marks = Arrows(50),
+                       .sound = "brush.mp3",
+                       .fade = 2.94F,
+                       .gone_at = 15,
+                       .finale_at = {480.53F, 157.70F},
+                       .then = Come(8)};
+  AddTask({.number = 7, .step = 15}, task);
 }
 
 void Library_View::ScrapeGum() {
@@ -239,16 +238,16 @@ void Library_View::ScrapeGum() {
     return Sequence(Sound("DT_cotton_rub.mp3"), get_under, MoveBy(0.5F, {-60, 60}), lift,
                     ChangePicture("scraper_use_1_lvzov.png"));
   };
-  AddTask({.number = 8, .step = 17},
-          HitTask{.tool = {.sprite = Scraper,
-                           .in_hand = {"scraper_use_lvzov.png"},
-                           .grip = {.held = {0, 70}, .contact = Vec2{15, 70}}},
-                  .targets = FloorGum,
-                  .marks = Arrows(50),
-                  .hop = {{80, -60}},
-                  .work = scrape,
-                  .reward = {kToolBurst, 0.5F, 2},
-                  .then = Popup()});
+  const HitTask task{.tool = {.sprite = Scraper,
+                              .in_hand = {"scraper_use_lvzov.png"},
+                              .grip = {.held = {0, 70}, .contact = Vec2{15, 70}}},
+                     .targets = FloorGum,
+                     .marks = Arrows(50),
+                     .hop = {{80, -60}},
+                     .work = scrape,
+                     .reward = {kToolBurst, 0.5F, 2},
+                     .then = Popup()};
+  AddTask({.number = 8, .step = 17}, task);
   AfterPopup(Come(9));
 }
 
@@ -267,29 +266,29 @@ void Library_View::SprayNotes() {
     };
     StickyNote[i]->After(2, swing(-30), swing(30), swing(-30), Hide());
   };
-  AddTask({.number = 9, .step = 20},
-          HitTask{.tool = {.sprite = WaterSpray, .in_hand = {ready}, .grip = {{0, 110}}},
-                  .targets = StickyNote,
-                  .marks = Arrows(50),
-                  .hop = {{-25, -15}},
-                  .work = spray,
-                  .react = flutter_down,
-                  .reward = {kItemBurst, 0.5F, 2},
-                  .then = Come(10)});
+  const HitTask task{.tool = {.sprite = WaterSpray, .in_hand = {ready}, .grip = {{0, 110}}},
+                     .targets = StickyNote,
+                     .marks = Arrows(50),
+                     .hop = {{-25, -15}},
+                     .work = spray,
+                     .react = flutter_down,
+                     .reward = {kItemBurst, 0.5F, 2},
+                     .then = Come(10)};
+  AddTask({.number = 9, .step = 20}, task);
 }
 
 void Library_View::WipeStickyGum() {
-  AddTask(
-      {.number = 10, .step = 23},
-      ScrubTask{.tool = {.sprite = Towel, .in_hand = {"towel_use_lvzov.png"}, .grip = {{0, 90}}},
-                .dirt = StickyGum,
-                .marks = Arrows(50),
-                .sound = "Quilo_towel.mp3",
-                .fade = 2.94F,
-                .gone_at = 15,
-                .finale_at = {267.13F, 366.59F},
-                .finale_scale = 0.5F,
-                .then = Offer(11)});
+  const ScrubTask task{
+      .tool = {.sprite = Towel, .in_hand = {"towel_use_lvzov.png"}, .grip = {{0, 90}}},
+      .dirt = StickyGum,
+      .marks = Arrows(50),
+      .sound = "Quilo_towel.mp3",
+      .fade = 2.94F,
+      .gone_at = 15,
+      .finale_at = {267.13F, 366.59F},
+      .finale_scale = 0.5F,
+      .then = Offer(11)};
+  AddTask({.number = 10, .step = 23}, task);
 }
 
 // The table
@@ -309,16 +308,16 @@ void Library_View::SprayTermites() {
   const auto vanish = [this](int i) {
     Termite[i]->After(1, Together(ScaleTo(1, 0), RotateBy(1, 360)));
   };
-  AddTask({.number = 12, .step = 28},
-          HitTask{.tool = {.sprite = TermiteSpray, .grip = kCanGrip},
-                  .targets = Termite,
-                  .by_zones = true,
-                  .marks = Arrows(90),
-                  .hop = {{-110, -120}},
-                  .work = [this](int) { return Spray("Quilo_spray.mp3", *WhiteSprayMist); },
-                  .react = vanish,
-                  .reward = {kToolBurst, 1, 2},
-                  .then = Come(13)});
+  const HitTask task{.tool = {.sprite = TermiteSpray, .grip = kCanGrip},
+                     .targets = Termite,
+                     .by_zones = true,
+                     .marks = Arrows(90),
+                     .hop = {{-110, -120}},
+                     .work = [this](int) { return Spray("Quilo_spray.mp3", *WhiteSprayMist); },
+                     .react = vanish,
+                     .reward = {kToolBurst, 1, 2},
+                     .then = Come(13)};
+  AddTask({.number = 12, .step = 28}, task);
 }
 
 void Library_View::FillHoles() {
@@ -327,18 +326,17 @@ void Library_View::FillHoles() {
     return Sequence(ChangePicture("wood_filler_use_2_lvzov.png"), Sound("P021_squeeze_cream.mp3"),
                     Delay(1), ChangePicture(ready));
   };
-  AddTask({.number = 13, .step = 31},
-          HitTask{.tool = {.sprite = WoodFiller,
-                           .in_hand = {ready},
-                           .grip = {.held = {0, 130}, .reach = 3}},
-                  .targets = Hole,
-                  .by_zones = true,
-                  .marks = kRings,
-                  .hop = {{0, 85}},
-                  .work = squeeze,
-                  .react = [this](int i) { FillerSpot[i]->After(1, FadeIn(1)); },
-                  .reward = {kItemBurst, 0.5F, 2},
-                  .then = Come(14)});
+  const HitTask task{
+      .tool = {.sprite = WoodFiller, .in_hand = {ready}, .grip = {.held = {0, 130}, .reach = 3}},
+      .targets = Hole,
+      .by_zones = true,
+      .marks = kRings,
+      .hop = {{0, 85}},
+      .work = squeeze,
+      .react = [this](int i) { FillerSpot[i]->After(1, FadeIn(1)); },
+      .reward = {kItemBurst, 0.5F, 2},
+      .then = Come(14)};
+  AddTask({.number = 13, .step = 31}, task);
 }
 
 void Library_View::ColourFillings() {
@@ -350,15 +348,16 @@ void Library_View::ColourFillings() {
   const auto blend_in = [this](int i) {
     for (Sprite* flaw : {FillerSpot[i], Hole[i]}) flaw->After(1, FadeOut(1));
   };
-  AddTask({.number = 14, .step = 34}, HitTask{.tool = {.sprite = ColourSpray, .grip = kCanGrip},
-                                              .targets = FillerSpot,
-                                              .by_zones = true,
-                                              .marks = Arrows(70, 0.5F),
-                                              .hop = {{-110, -90}},
-                                              .work = spray,
-                                              .react = blend_in,
-                                              .reward = {kGenericBurst, 0.25F, 2},
-                                              .then = Flash()});
+  const HitTask task{.tool = {.sprite = ColourSpray, .grip = kCanGrip},
+                     .targets = FillerSpot,
+                     .by_zones = true,
+                     .marks = Arrows(70, 0.5F),
+                     .hop = {{-110, -90}},
+                     .work = spray,
+                     .react = blend_in,
+                     .reward = {kGenericBurst, 0.25F, 2},
+                     .then = Flash()};
+  AddTask({.number = 14, .step = 34}, task);
 }
 
 void Library_View::CloseTable() {

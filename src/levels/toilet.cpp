@@ -122,41 +122,40 @@ void Toilet_View::BuildTools() {
 
 void Toilet_View::PutItemsBack() {
   const std::string upright = "item_use_%d_tvzov.png";
-  AddTask(
-      {.number = 1, .step = 1},
-      PlaceTask{
-          .items = {.sprites = FloorItem, .in_hand = upright, .grip = {{0, 110}}, .dusty = true},
-          .shadows = ItemShadow,
-          .placed = upright,
-          .container = RoomBackground,
-          .then = Come(2)});
+  const PlaceTask task{
+      .items = {.sprites = FloorItem, .in_hand = upright, .grip = {{0, 110}}, .dusty = true},
+      .shadows = ItemShadow,
+      .placed = upright,
+      .container = RoomBackground,
+      .then = Come(2)};
+  AddTask({.number = 1, .step = 1}, task);
 }
 
 void Toilet_View::WipeFloor() {
-  AddTask({.number = 2, .step = 4}, ScrubTask{.tool = {.sprite = WiperTool,
-                                                       .in_hand = {"water_wiper_use_tvzov.png"},
-                                                       .grip = kLongHandle},
-                                              .dirt = FloorWater,
-                                              .marks = Arrows(40),
-                                              .sound = "mop.mp3",
-                                              .fade = 2.94F,
-                                              .patch_reward = {kToolBurst, 0.5F},
-                                              .finale_at = kFloorCentre,
-                                              .then = Come(3)});
+  const ScrubTask task{
+      .tool = {.sprite = WiperTool, .in_hand = {"water_wiper_use_tvzov.png"}, .grip = kLongHandle},
+      .dirt = FloorWater,
+      .marks = Arrows(40),
+      .sound = "mop.mp3",
+      .fade = 2.94F,
+      .patch_reward = {kToolBurst, 0.5F},
+      .finale_at = kFloorCentre,
+      .then = Come(3)};
+  AddTask({.number = 2, .step = 4}, task);
 }
 
 void Toilet_View::MopFloor() {
-  AddTask(
-      {.number = 3, .step = 6},
-      ScrubTask{.tool = {.sprite = MopTool, .in_hand = {"mop_use_tvzov.png"}, .grip = kLongHandle},
-                .dirt = FloorDust,
-                .marks = Arrows(40),
-                .sound = "broom.mp3",
-                .cool_down = 4,
-                .dust = MopDust,
-                .fade = 2.94F,
-                .finale_at = kFloorCentre,
-                .then = Popup()});
+  const ScrubTask task{
+      .tool = {.sprite = MopTool, .in_hand = {"mop_use_tvzov.png"}, .grip = kLongHandle},
+      .dirt = FloorDust,
+      .marks = Arrows(40),
+      .sound = "broom.mp3",
+      .cool_down = 4,
+      .dust = MopDust,
+      .fade = 2.94F,
+      .finale_at = kFloorCentre,
+      .then = Popup()};
+  AddTask({.number = 3, .step = 6}, task);
   AfterPopup(Offer(4, 0.2F));
 }
 
@@ -175,26 +174,28 @@ void Toilet_View::OpenToilet() {
 void Toilet_View::PourIntoToilet() {
   const auto splash = [this] { Wet(ToiletSplash, 2, kItemBurst, {475.92F, 257.02F}); };
   const auto freshen = [this] { ZoomToiletDust->SetVisible(false); };
-  AddTask({.number = 5, .step = 12}, SingleHitTask{.tool = Bottle(),
-                                                   .zone = {kBowl, 4},
-                                                   .hop = {{-70, 150}},
-                                                   .work = Sequence(PourFromBottle(), freshen),
-                                                   .react = splash,
-                                                   .then = Come(6)});
+  const SingleHitTask task{.tool = Bottle(),
+                           .zone = {kBowl, 4},
+                           .hop = {{-70, 150}},
+                           .work = Sequence(PourFromBottle(), freshen),
+                           .react = splash,
+                           .then = Come(6)};
+  AddTask({.number = 5, .step = 12}, task);
 }
 
 void Toilet_View::BrushToilet() {
-  AddTask({.number = 6, .step = 14}, ScrubTask{.tool = {.sprite = StainBrushTool,
-                                                        .in_hand = {"stain_brush_use_tvzov.png"},
-                                                        .grip = kLongHandle,
-                                                        .hints_again = true},
-                                               .dirt = Join({ToiletStain, ToiletSplash}),
-                                               .area = Zone{kBowl, 3},
-                                               .sound = "brush.mp3",
-                                               .fade = 0.98F,
-                                               .finale_at = {475.92F, 259.07F},
-                                               .finale_scale = 0.5F,
-                                               .then = Offer(7)});
+  const ScrubTask task{.tool = {.sprite = StainBrushTool,
+                                .in_hand = {"stain_brush_use_tvzov.png"},
+                                .grip = kLongHandle,
+                                .hints_again = true},
+                       .dirt = Join({ToiletStain, ToiletSplash}),
+                       .area = Zone{kBowl, 3},
+                       .sound = "brush.mp3",
+                       .fade = 0.98F,
+                       .finale_at = {475.92F, 259.07F},
+                       .finale_scale = 0.5F,
+                       .then = Offer(7)};
+  AddTask({.number = 6, .step = 14}, task);
 }
 
 void Toilet_View::Flush() {
@@ -236,27 +237,28 @@ void Toilet_View::OpenBasin() {
 
 void Toilet_View::PourIntoBasin() {
   const auto splash = [this] { Wet(BasinSplash, 2, kItemBurst, {500.49F, 203.78F}); };
-  AddTask({.number = 9, .step = 22}, SingleHitTask{.tool = Bottle(),
-                                                   .zone = {kBasin, 4},
-                                                   .hop = {{-40, 150}},
-                                                   .work = PourFromBottle(),
-                                                   .react = splash,
-                                                   .then = Come(10)});
+  const SingleHitTask task{.tool = Bottle(),
+                           .zone = {kBasin, 4},
+                           .hop = {{-40, 150}},
+                           .work = PourFromBottle(),
+                           .react = splash,
+                           .then = Come(10)};
+  AddTask({.number = 9, .step = 22}, task);
 }
 
 void Toilet_View::PolishBasin() {
-  AddTask({.number = 10, .step = 24},
-          ScrubTask{.tool = {.sprite = PolishBrushTool,
-                             .in_hand = {"polishing_brush_use_tvzov.png"},
-                             .grip = {.held = {0, 80}, .reach = 3},
-                             .hints_again = true},
-                    .dirt = Join({BasinStain, BasinSplash}),
-                    .area = Zone{kBasin, {4, 2}},
-                    .sound = "brush.mp3",
-                    .fade = 0.98F,
-                    .finale_at = {498.18F, 207.87F},
-                    .finale_scale = 0.5F,
-                    .then = Offer(11)});
+  const ScrubTask task{.tool = {.sprite = PolishBrushTool,
+                                .in_hand = {"polishing_brush_use_tvzov.png"},
+                                .grip = {.held = {0, 80}, .reach = 3},
+                                .hints_again = true},
+                       .dirt = Join({BasinStain, BasinSplash}),
+                       .area = Zone{kBasin, {4, 2}},
+                       .sound = "brush.mp3",
+                       .fade = 0.98F,
+                       .finale_at = {498.18F, 207.87F},
+                       .finale_scale = 0.5F,
+                       .then = Offer(11)};
+  AddTask({.number = 10, .step = 24}, task);
 }
 
 void Toilet_View::RinseBasin() {
@@ -276,28 +278,28 @@ void Toilet_View::RinseBasin() {
 
 void Toilet_View::SprayMirror() {
   const auto mist_over = [this] { Wet(MirrorDrop, 1, kToolBurst, {508.16F, 593.92F}); };
-  AddTask({.number = 13, .step = 30},
-          SingleHitTask{.tool = {.sprite = SprayTool, .grip = {{0, 80}}, .hints_again = true},
-                        .zone = kMirror,
-                        .hop = {{115, -25}},
-                        .work = Spray("Quilo_spray.mp3", *SprayMist),
-                        .react = mist_over,
-                        .then = Come(14)});
+  const SingleHitTask task{.tool = {.sprite = SprayTool, .grip = {{0, 80}}, .hints_again = true},
+                           .zone = kMirror,
+                           .hop = {{115, -25}},
+                           .work = Spray("Quilo_spray.mp3", *SprayMist),
+                           .react = mist_over,
+                           .then = Come(14)};
+  AddTask({.number = 13, .step = 30}, task);
 }
 
 void Toilet_View::WipeMirror() {
-  AddTask({.number = 14, .step = 32},
-          ScrubTask{.tool = {.sprite = MirrorWiperTool,
-                             .in_hand = {"mirror_wiper_use_tvzov.png"},
-                             .grip = {.held = {0, 40}, .contact = Vec2{0, 80}, .reach = 3},
-                             .hints_again = true},
-                    .dirt = Join({MirrorDrop, MirrorStain}),
-                    .area = kMirror,
-                    .sound = "Quilo_towel.mp3",
-                    .fade = 0.98F,
-                    .finale_at = {508.16F, 579.59F},
-                    .finale_scale = 0.5F,
-                    .then = Flash()});
+  const ScrubTask task{.tool = {.sprite = MirrorWiperTool,
+                                .in_hand = {"mirror_wiper_use_tvzov.png"},
+                                .grip = {.held = {0, 40}, .contact = Vec2{0, 80}, .reach = 3},
+                                .hints_again = true},
+                       .dirt = Join({MirrorDrop, MirrorStain}),
+                       .area = kMirror,
+                       .sound = "Quilo_towel.mp3",
+                       .fade = 0.98F,
+                       .finale_at = {508.16F, 579.59F},
+                       .finale_scale = 0.5F,
+                       .then = Flash()};
+  AddTask({.number = 14, .step = 32}, task);
 }
 
 void Toilet_View::CloseBasin() {
