@@ -128,6 +128,13 @@ std::vector<PanelRoom::ToolSpec> BedroomCleaningView::Tools() const {
 
 // The order of things
 
+// The hand shows the way again, to dirt that is still there.
+void BedroomCleaningView::OnToolBack() {
+  for (const Sprite* dirt : tool().targets) {
+    if (tool().effect.IsPending(*dirt)) return HintFromPanelTo(dirt->position());
+  }
+}
+
 void BedroomCleaningView::ToolOut() {
   SendToolAway();
   if (ToolNumber == kWallTowel) return EndLevelAfter(1.5F);

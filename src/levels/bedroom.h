@@ -20,7 +20,7 @@ class BedroomCleaningView : public PanelRoom {
   void AddFloorItems();
   std::vector<ToolSpec> Tools() const;
 
-  void OnToolBack() override { OneWayHand(); }
+  void OnToolBack() override;
   void ToolOut() override;
   void OnPopupClosed() override { ToolComeAfter(1); }
   void ViewCompleteParticle() override;

@@ -215,8 +215,10 @@ void PanelRoom::Progress_Go() {
 
 // Hints
 
-void PanelRoom::OneWayHand() {
-  OneWayHandMove(*HandPointer, tool().panel_at + Vec2{0, 50}, RingMark[0]->position());
+void PanelRoom::OneWayHand() { HintFromPanelTo(RingMark[0]->position()); }
+
+void PanelRoom::HintFromPanelTo(Vec2 goal) {
+  OneWayHandMove(*HandPointer, tool().panel_at + Vec2{0, 50}, goal);
 }
 
 std::vector<Vec2> PanelRoom::RingPlaces() {

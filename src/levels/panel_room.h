@@ -114,7 +114,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
 
   // Hints.
   virtual void OneWayHand();
-  void PlaceRings();
+  void HintFromPanelTo(Vec2 goal);
   void ShowIndication();
   static Action Spin();
   void HideRing(int index);
@@ -196,6 +196,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   void CarryTool();
   void FinishTarget(int index);
   std::vector<Vec2> RingPlaces();
+  void PlaceRings();
   void appreciationLayer_Hide();
 
   std::vector<Tool> tools_;

@@ -115,6 +115,15 @@ TEST_F(PanelRoomTest, AReleaseKeepsTheWorkAndLocksUntilTheToolIsBack) {
   EXPECT_THAT(Rings(), SizeIs(2));
 }
 
+TEST_F(PanelRoomTest, AfterAReleaseTheHandLeadsToDirtThatIsLeft) {
+  Reach(kBedroom, "bdr_thumb_tool_2.png");
+  Pick("bdr_thumb_tool_2.png");
+  Rub({775, 574}, 123);
+  game.Up();
+  game.Wait(1.9);
+  EXPECT_EQ(The("hand_pointer.png").position(), The("bdr_glass_dust_2.png").position());
+}
+
 TEST_F(PanelRoomTest, ASprayMarksNoDirtTwiceAndSqueezesAgainAfterARelease) {
   Reach(kStoreRoom, "str_panel_tool_2.png");
   for (const int rings : {4, 3}) {
