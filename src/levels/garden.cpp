@@ -18,7 +18,7 @@ enum Task {
   kSpray,
   kCutter,
   kTowel,
-  kHanger,
+  kSpade,
   kDirtyPlants = 20,
   kViewSwitch = 21,
   kNewPlant = 49,
@@ -140,7 +140,7 @@ std::span<const OutdoorRoom::Tool> GardenCleaning::Tools() {
       {.rest = {98.303F, 80.386F}, .grip = {0, 100}, .reach = {-70, 70}},                // Spray
       {.rest = {71.396F, 51.159F}, .grip = {0, 60}, .reach = {20, 10}},                  // Cutter
       {.rest = {102.565F, 141.645F}, .grip = {0, 60}},                                   // Towel
-      {.rest = {91.422F, 140.397F}, .grip = {0, 60}, .reach = {0, 10}},                  // Hanger
+      {.rest = {91.422F, 140.397F}, .grip = {0, 60}, .reach = {0, 10}},                  // Spade
   };
   return kTools;
 }
@@ -295,7 +295,7 @@ void GardenCleaning::HintAt(int task) {
       TapHand({694.675F, 514});
       break;
     case kTowel: LeadHandToFirst(kTowel, DustSpot, IsDirty); break;
-    case kHanger: LeadHandToFirst(kHanger, HungTool); break;
+    case kSpade: LeadHandToFirst(kSpade, HungTool); break;
     default: break;
   }
 }
@@ -357,7 +357,7 @@ void GardenCleaning::UseActiveTool() {
     case kSpray: return Tool8_Action();
     case kCutter: return Tool9_Action();
     case kTowel: return Tool10_Action();
-    case kHanger: return Tool11_Action();
+    case kSpade: return Tool11_Action();
     default: return;
   }
 }
@@ -840,7 +840,7 @@ void GardenCleaning::Tool10_Action() {
   constexpr Scrub kWipe{.sound = "towel.mp3", .cool_down = 0.63F, .bar_step = 0.132F};
   DustParticle->SetPosition(UseTool(kTowel).position());
   if (!RubSpots(*FingerBox, DustSpot, kWipe, *DustParticle)) return;
-  FinishScrub([this] { ToolCome(kHanger, 1); });
+  FinishScrub([this] { ToolCome(kSpade, 1); });
 }
 
 void GardenCleaning::Tool11_Action() {
@@ -850,17 +850,17 @@ void GardenCleaning::Tool11_Action() {
   Strike(kHit);
   ++TaskCount;
   hung.SetTag(kHit);
-  UseTool(kHanger).Run(Sequence(
+  UseTool(kSpade).Run(Sequence(
       MoveTo(0.3F, hung.position()), Hide(), [&hung] { hung.SetVisible(true); }, StopToolSound(),
       Praise(hung.position()), [this] { AfterHanging(); }));
 }
 
 void GardenCleaning::AfterHanging() {
-  Sprite& next = PanelTool(kHanger);
+  Sprite& next = PanelTool(kSpade);
   next.SetVisible(true);
   next.SetTag(kPending);
-  next.SetPosition(ToolRestPos(kHanger) - kWings);
-  TaskCount < std::ssize(HungTool) ? ToolCome(kHanger, 0) : ReturnToGarden();
+  next.SetPosition(ToolRestPos(kSpade) - kWings);
+  TaskCount < std::ssize(HungTool) ? ToolCome(kSpade, 0) : ReturnToGarden();
 }
 
 void GardenCleaning::ReturnToGarden() {

@@ -4,8 +4,8 @@
 
 namespace mervaline {
 
-// Level 6: litter, the lawn, the pond, stains, bees and plants, and then a second view with dust to
-// wipe and tools to hang up. A dustbin comes three times.
+// Level 6: litter, the lawn, the pond, stains, bees and plants, and then a second view, of the
+// shed, with dust to wipe and spades to hang up. A dustbin comes three times.
 class GardenCleaning : public OutdoorRoom {
  public:
   static ScenePtr createScene() { return SceneOf<GardenCleaning>(); }

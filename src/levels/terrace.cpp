@@ -13,12 +13,12 @@ enum Task {
   kFirstTile,
   kSecondTile,
   kPail,
-  kPot,
+  kBirdBath,
   kPitcher,
   kBrush,
-  kCloth,
-  kFirstHanging,
-  kSecondHanging,
+  kRoller,
+  kFirstLantern,
+  kSecondLantern,
 };
 
 constexpr Vec2 kBeeHomes[] = {{528.833F, 321.78F}, {623.758F, 336.604F}};
@@ -62,12 +62,12 @@ std::span<const OutdoorRoom::Tool> TerraceCleaning::Tools() {
       {.rest = {90.499F, 116.109F}, .grip = {0, 80}},                       // First tile
       {.rest = {90.499F, 116.109F}, .grip = {0, 80}},                       // Second tile
       {.rest = {80.432F, 167.089F}, .grip = {0, 80}},                       // Pail
-      {.rest = {746.5F, 615.167F}},                                         // Pot
+      {.rest = {746.5F, 615.167F}},                                         // Bird bath
       {.rest = {80.467F, 99.202F}, .grip = {0, 80}},                        // Pitcher
       {.rest = {139.24F, 108.534F}, .grip = {40, 120}, .reach = {0, 30}},   // Brush
-      {.rest = {114.92F, 134.057F}, .grip = {0, 120}, .reach = {0, 40}},    // Cloth
-      {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // First hanging
-      {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // Second hanging
+      {.rest = {114.92F, 134.057F}, .grip = {0, 120}, .reach = {0, 40}},    // Roller
+      {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // First lantern
+      {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // Second lantern
   };
   return kTools;
 }
@@ -100,7 +100,7 @@ TerraceCleaning::TerraceCleaning()
   AddTiles();
   AddTools();
   AddWashingThings();
-  AddPotWater();
+  AddBirdBath();
   AddBoxAndToys();
   FingerBox = AddContactBox(2);
   AddFurniture();
@@ -133,11 +133,11 @@ void TerraceCleaning::AddTiles() {
   cement_ = AddStoppedParticles(*this, "str_cement.plist", {.at = ParkPos, .z = 12});
 }
 
-// The pot is a tool that hangs there from the start.
-void TerraceCleaning::AddPotWater() {
-  PanelTool(kPot).SetPosition(ToolRestPos(kPot));
-  PanelTool(kPot).SetTag(kWaiting);
-  UseTool(kPot).SetPosition(ToolRestPos(kPot));
+// The bird bath is a tool that hangs there from the start.
+void TerraceCleaning::AddBirdBath() {
+  PanelTool(kBirdBath).SetPosition(ToolRestPos(kBirdBath));
+  PanelTool(kBirdBath).SetTag(kWaiting);
+  UseTool(kBirdBath).SetPosition(ToolRestPos(kBirdBath));
   dirty_water_ =
       AddStoppedParticles(*this, "A_Dirty_Water.plist", {.at = {720, 559.284F}, .z = 12});
   fresh_water_ =
@@ -176,9 +176,9 @@ void TerraceCleaning::HintAt(int task) {
     case kPail: return lead_to(kPailPoint);
     case kPitcher: return lead_to(kPitcherPoint);
     case kBrush:
-    case kCloth: return lead_to(kPaintPoint);
-    case kFirstHanging:
-    case kSecondHanging: return LeadHandToFirst(task, ToolPlace);
+    case kRoller: return lead_to(kPaintPoint);
+    case kFirstLantern:
+    case kSecondLantern: return LeadHandToFirst(task, ToolPlace);
     default: return;
   }
 }
@@ -199,7 +199,7 @@ void TerraceCleaning::MarkTargets(int task) {
     case kFirstTile: return ShowRing(0, kTilePoints[0]);
     case kSecondTile: return ShowRing(0, kTilePoints[1]);
     case kBrush:
-    case kCloth: return ShowRing(0, kPaintPoint);
+    case kRoller: return ShowRing(0, kPaintPoint);
     default: return;
   }
 }
@@ -207,13 +207,13 @@ void TerraceCleaning::MarkTargets(int task) {
 // Touches
 
 void TerraceCleaning::PickTool(int n) {
-  if (n == kPot) return Tool10_Action();
+  if (n == kBirdBath) return Tool10_Action();
   if (n == kShovel && !ShovelLoaded) return LoadShovel();
   TakeInHand(n);
   if (n == kShovel) UseTool(n).SetPicture("Ter_usetool_6_1.png");
   // A tile is carried upright; its own picture shows it lying in the floor.
   if (n == kFirstTile || n == kSecondTile) UseTool(n).SetPicture(PanelPicture(n));
-  if (n == kBrush || n == kCloth) Enter_Progress_Bar();
+  if (n == kBrush || n == kRoller) Enter_Progress_Bar();
 }
 
 void TerraceCleaning::UseActiveTool() {
@@ -228,9 +228,9 @@ void TerraceCleaning::UseActiveTool() {
     case kPail: return Tool9_Action();
     case kPitcher: return Tool11_Action();
     case kBrush: return Tool12_Action();
-    case kCloth: return Tool13_Action();
-    case kFirstHanging: return Tool14_Action();
-    case kSecondHanging: return Tool15_Action();
+    case kRoller: return Tool13_Action();
+    case kFirstLantern: return Tool14_Action();
+    case kSecondLantern: return Tool15_Action();
     default: return;
   }
 }
@@ -468,16 +468,16 @@ bool TerraceCleaning::StrikeIn(const Rect& zone) {
   return true;
 }
 
-// The pot: a pail goes under it, it is emptied, and a pitcher fills it again
+// The bird bath: a pail goes under it, it is emptied, and a pitcher fills it again
 
 void TerraceCleaning::Tool9_Action() {
   if (!StrikeIn({673, 216, 50, 40})) return;
-  const auto offer_pot = [this] {
-    PanelTool(kPot).SetTag(kPending);
+  const auto offer_bath = [this] {
+    PanelTool(kBirdBath).SetTag(kPending);
     TapHand({730.449F, 568.9F});
   };
   UseTool(kPail).Run(Sequence(Together(JumpTo(0.3F, kPailPoint, 10), ScaleTo(0.3F, 0.75F)),
-                              Delay(0.1F), Praise(kPailPoint), offer_pot));
+                              Delay(0.1F), Praise(kPailPoint), offer_bath));
 }
 
 void TerraceCleaning::Tool10_Action() {
@@ -493,20 +493,20 @@ void TerraceCleaning::Tool10_Action() {
       part->Run(MoveBy(0.5F, {-1300, 0}, Ease::kBackIn));
     ToolCome(kPitcher, 1);
   };
-  PanelTool(kPot).SetVisible(false);
-  PanelTool(kPot).SetTag(kTapped);
-  Sprite& pot = UseTool(kPot);
-  pot.SetVisible(true);
-  pot.SetPicture("Ter_usetool_10_1.png");
-  pot.Run(Sequence(empty, ChangePicture(UsePicture(kPot)), Praise(ToolRestPos(kPot)), Delay(0.1F),
-                   Whoosh(), take_pail_away));
+  PanelTool(kBirdBath).SetVisible(false);
+  PanelTool(kBirdBath).SetTag(kTapped);
+  Sprite& bath = UseTool(kBirdBath);
+  bath.SetVisible(true);
+  bath.SetPicture("Ter_usetool_10_1.png");
+  bath.Run(Sequence(empty, ChangePicture(UsePicture(kBirdBath)), Praise(ToolRestPos(kBirdBath)),
+                    Delay(0.1F), Whoosh(), take_pail_away));
 }
 
 void TerraceCleaning::Tool11_Action() {
   if (!StrikeIn({698, 551, 100, 40})) return;
   const auto filled = [this] {
     StopAndHide(*fresh_water_);
-    UseTool(kPot).SetPicture("Ter_usetool_10_3.png");
+    UseTool(kBirdBath).SetPicture("Ter_usetool_10_3.png");
   };
   const Action pour = Sequence(
       ChangePicture("Ter_usetool_11_1.png"), StartToolSound("A_BucketWater.mp3"),
@@ -523,7 +523,7 @@ void TerraceCleaning::Tool11_Action() {
                                  FlyBack(kPitcher, 0.3F, 0.1F), leave));
 }
 
-// The stain on the wall: it is painted over, and both are rubbed off
+// The hole in the wall: the brush paints it over, and the roller smooths both away
 
 void TerraceCleaning::Tool12_Action() {
   if (!FingerBox->Touches(*paint_)) return;
@@ -550,10 +550,10 @@ void TerraceCleaning::FinishPainting(int opacity) {
   FinishScrub([this, next = ActiveTool + 1] { ToolCome(next, 1); });
 }
 
-// The two things to hang up
+// The lanterns
 
 void TerraceCleaning::Tool14_Action() {
-  HangUp([this] { ToolCome(kSecondHanging, 0); });
+  HangUp([this] { ToolCome(kSecondLantern, 0); });
 }
 
 void TerraceCleaning::Tool15_Action() {

@@ -4,8 +4,8 @@
 
 namespace mervaline {
 
-// Level 7: bees, a blocked drain, dirt, toys for a carton box, broken tiles, a pot of stale water,
-// a stain on the wall, and two things to hang up.
+// Level 7: bees, a blocked drain, dirt, toys for a carton box, broken tiles, a stale bird bath, a
+// hole in a wall, and two lanterns to hang up.
 class TerraceCleaning : public OutdoorRoom {
  public:
   static ScenePtr createScene() { return SceneOf<TerraceCleaning>(); }
@@ -18,7 +18,7 @@ class TerraceCleaning : public OutdoorRoom {
   static void Bee_Animation(Node& bee) { bee.Run(Flapping()); }
   void AddDrain();
   void AddTiles();
-  void AddPotWater();
+  void AddBirdBath();
   void AddBoxAndToys();
 
   void HintAt(int task) override;
