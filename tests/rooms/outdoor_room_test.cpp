@@ -72,6 +72,10 @@ struct Room {
   int hints_for_the_tool;  // They show where the tool goes, which is not where the finger goes.
 };
 
+void PrintTo(const Room& room, std::ostream* out) {
+  *out << (room.level == kGarden ? "Garden" : "Terrace");
+}
+
 class BothRooms : public OutdoorTest, public testing::WithParamInterface<Room> {};
 
 INSTANTIATE_TEST_SUITE_P(OutdoorRoom, BothRooms,
@@ -89,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(OutdoorRoom, BothRooms,
                                               {61, 90},
                                               6 * 251,
                                               4}),
-                         [](const auto& info) {
-                           return info.param.level == kGarden ? "Garden" : "Terrace";
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_P(BothRooms, EverySpotTakes251RubsAndTheCountRunsOn) {
   game.OpenLevel(GetParam().level);
