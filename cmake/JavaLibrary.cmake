@@ -8,4 +8,6 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 
 add_library(mervaline-jni SHARED src/platform/jni/jni_bridge.cpp src/platform/jni/native_entry.cpp)
 set_target_properties(mervaline-jni PROPERTIES OUTPUT_NAME mervaline)
-target_link_libraries(mervaline-jni PRIVATE platform JNI::JNI)
+# All of the game, whether or not the entry points call it.
+target_link_libraries(mervaline-jni PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform,game,engine>" JNI::JNI)
+set_target_properties(mervaline-jni PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,platform,game,engine")

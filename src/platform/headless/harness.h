@@ -15,9 +15,9 @@ class TouchScreen {
  public:
   virtual ~TouchScreen() = default;
 
-  void Down(Vec2 point);
-  void Move(Vec2 point);
-  void Up();
+  virtual void Down(Vec2 point);
+  virtual void Move(Vec2 point);
+  virtual void Up();
   void Tap(Vec2 point);
   void Key();
   void Wait(double seconds);

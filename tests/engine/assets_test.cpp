@@ -1,0 +1,130 @@
+#include "engine/engine_test.h"
+
+namespace mervaline {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class Files : public EngineTest {
+ protected:
+  Files() {
+    WriteParticles("dots.plist", "red.png", "60");
+    folder.Write("figure.atlas", "red-blue.png\nred 0 0 20 20\nblue 20 0 20 20\n");
+    folder.Write("figure.json", R"({
+      "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10}],
+      "slots": [{"name": "hand", "bone": "arm", "region": "red", "y": 30}],
+      "animations": {"wave": {"duration": 2, "bones": {"arm": {"rotation": [[0, 0], [1, 90]]}},
+                              "slots": {"hand": [[1, "blue"]]}}}})");
+    std::filesystem::copy_file(MERVALINE_ASSET_DIR "/foo.ttf", folder / "font.ttf");
+  }
+
+  void WriteParticles(const std::string& file, const std::string& picture,
+                      const std::string& rate) {
+    folder.Write(file, "<plist><dict><key>picture</key><string>" + picture +
+                           "</string><key>rate</key><real>" + rate +
+                           "</real><key>fadeFrom</key><real>1</real></dict></plist>");
+  }
+};
+
+TEST_F(Files, ParticlesEmitWhileHiddenBurnOutAndFireAgain) {
+  ParticleSystem* particles = scene->AddParticles("dots.plist", {.visible = false});
+  particles->SetDuration(0.5F);
+  Steps(45);
+  EXPECT_NEAR(particles->particle_count(), 30, 1);
+  Steps(60);
+  EXPECT_EQ(particles->particle_count(), 0);
+  particles->Fire();
+  Steps(10);
+  EXPECT_NEAR(particles->particle_count(), 10, 1);
+}
+
+TEST_F(Files, OnlyGroupedParticlesMoveWithTheirEmitter) {
+  ParticleSystem* particles = scene->AddParticles("dots.plist", {.at = {20, 20}});
+  Steps(5);
+  particles->SetPosition({70, 70});
+  EXPECT_EQ(ColorAt(20, 20), kRed);
+  particles->SetGrouped(true);
+  EXPECT_EQ(ColorAt(20, 20), kBlack);
+  EXPECT_EQ(ColorAt(70, 70), kRed);
+}
+
+TEST_F(Files, ASkeletonTurnsItsBonesSwitchesItsSlotsAndLoops) {
+  scene->Add<Skeleton>({.at = {20, 20}}, "figure.json", "figure.atlas")->Loop("wave");
+  EXPECT_EQ(ColorAt(30, 50), kRed);
+  Steps(90);
+  EXPECT_EQ(ColorAt(30, 50), kBlack);
+  EXPECT_EQ(ColorAt(60, 20), kBlue);
+  Steps(30);
+  EXPECT_EQ(ColorAt(30, 50), kRed);
+}
+
+TEST_F(Files, ALabelWrapsAtBlanksAndOneLetterCanBeRaised) {
+  const TextStyle style{.font = {.file = "font.ttf", .size = 30}, .box = Size{100, 100}};
+  auto* label = scene->Add<Label>({.at = {50, 50}, .opacity = 0}, "HHH HHH", style);
+  const auto lit_rows = [this] {
+    std::vector<int> rows;
+    director().Draw();
+    for (int i = 0; i < 100 * 100; ++i) {
+      if (view.PixelAt(i % 100, i / 100).r > 128) rows.push_back(i / 100);
+    }
+    return rows;
+  };
+  EXPECT_THAT(lit_rows(), testing::IsEmpty());
+  EXPECT_EQ(label->GetLetter(3), nullptr);
+  label->GetLetter(4)->opacity = 255;
+  EXPECT_THAT(lit_rows(),
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Gt(35))));
+}
+
+TEST_F(Files, SoundIdsAreFreshAndOnlyLoopsLoop) {
+  std::filesystem::copy_file(MERVALINE_ASSET_DIR "/mop.mp3", folder / "a.mp3");
+  Audio& audio = director().audio();
+  const SoundId effect = PlaySound("a.mp3");
+  const SoundId loop = LoopSound("a.mp3");
+  EXPECT_NE(effect, 0);
+  EXPECT_FALSE(audio.IsLooping(effect));
+  for (const SoundId other : {0, effect, loop + 1}) StopSound(other);
+  EXPECT_TRUE(audio.IsLooping(loop));
+  audio.StopAll();
+  EXPECT_FALSE(audio.IsLooping(loop));
+  EXPECT_GT(LoopSound("a.mp3"), loop);
+}
+
+TEST_F(Files, EachBadFileIsReportedOnceAndTheGameGoesOn) {
+  std::string png = folder.Read("red-blue.png");
+  folder.Write("cut.png", png.substr(0, png.size() - 20));
+  png[png.size() - 20] ^= 1;
+  folder.Write("flipped-bit.png", png);
+  for (const char* file : {"junk.plist", "junk.json", "junk.atlas", "junk.ttf", "junk.mp3"}) {
+    folder.Write(file, std::string(300, '{'));
+  }
+  WriteParticles("no-number.plist", "red.png", "many");
+  WriteParticles("no-picture.plist", "gone.png", "5");
+  folder.Write("no-bone.json",
+               R"({"bones": [], "slots": [{"name": "a", "bone": "b", "region": "red"}]})");
+
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const char* file : {"absent.png", "cut.png", "flipped-bit.png"}) {
+      EXPECT_EQ(scene->AddSprite(file)->size(), Size{});
+    }
+    for (const char* file : {"junk.plist", "no-number.plist", "no-picture.plist"})
+      scene->AddParticles(file)->Fire();
+    scene->Add<Skeleton>({}, "junk.json", "figure.atlas")->Loop("wave");
+    scene->Add<Skeleton>({}, "no-bone.json", "figure.atlas")->Loop("wave");
+    scene->Add<Skeleton>({}, "figure.json", "junk.atlas")->Loop("wave");
+    EXPECT_EQ(
+        scene->Add<Label>({}, "text", TextStyle{.font = {.file = "junk.ttf", .size = 9}})->length(),
+        4);
+    PlaySound("junk.mp3");
+    PlaySound("absent.mp3");
+    Steps(5);
+    EXPECT_EQ(ColorAt(0, 0), kBlack);
+  }
+  EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
+              UnorderedElementsAre("absent.png", "cut.png", "flipped-bit.png", "junk.plist",
+                                   "no-number.plist", "gone.png", "junk.json", "no-bone.json",
+                                   "junk.atlas", "junk.ttf", "junk.mp3", "absent.mp3"));
+}
+
+}  // namespace
+}  // namespace mervaline

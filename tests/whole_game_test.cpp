@@ -1,0 +1,96 @@
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "app/game_state.h"
+#include "support/game_test.h"
+
+namespace mervaline {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+class FullRound : public GameTest, public testing::WithParamInterface<Size> {
+ protected:
+  void PlayFromLaunchBackToTheFirstRoom() {
+    game.recorder().SetReply("isLoadinterstitialAd", "YES");
+    game.recorder().SetReply("bannerHeight", "90");
+    game.Launch(GetParam());
+    game.Wait(10);
+    TapOn("play_button_mszov.png");
+    game.Wait(1);
+    TapOn("candy_level_number_1.png");
+    for (int level = 1; level <= kLevelCount; ++level) {
+      Player(game).PlayToEnd();
+      game.Wait(3);
+      TapOn("next_button.png");
+      game.Wait(11.5);
+    }
+  }
+};
+
+TEST_P(FullRound, LeadsThroughAllEightRooms) {
+  PlayFromLaunchBackToTheFirstRoom();
+  std::vector<std::string> events = Texts(Kind::kEvent);
+  EXPECT_EQ(std::erase(events, "LoadingScreen"), kLevelCount);
+  EXPECT_THAT(events,
+              testing::ElementsAre(
+                  "MainScreen", "LevelScreen", "LivingRoomViewStart", "LivingRoomViewEnd",
+                  "BedroomCleaningViewStart", "BedroomCleaningViewEnd", "KitchenViewStart",
+                  "KitchenViewEnd", "ToiletViewStart", "ToiletViewEnd", "LibraryViewStart",
+                  "LibraryViewEnd", "GardenCleaningStart", "GardenCleaningViewEnd",
+                  "TerraceCleaningStart", "TerraceCleaningViewEnd", "StoreRoomCleaningStart",
+                  "StoreRoomCleaningViewEnd", "LivingRoomViewStart"));
+  EXPECT_EQ(game.Draw().FrameSize(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FullRound,
+                         testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2048, 1536}));
+
+// The asset names that stand in the game's sources, with # for a number.
+Names NamesInTheCode() {
+  const std::regex asset(R"re("([^"\\]+\.(png|mp3|ogg|plist|ttf|json|atlas))")re");
+  Names names;
+  for (const char* folder : {"app", "screens", "levels"}) {
+    for (const auto& file :
+         fs::directory_iterator(fs::path(MERVALINE_SOURCE_DIR) / "src" / folder)) {
+      std::ifstream source(file.path());
+      for (std::string line; std::getline(source, line);) {
+        for (std::sregex_iterator match(line.begin(), line.end(), asset), end; match != end;
+             ++match) {
+          names.insert(std::regex_replace(match->str(1), std::regex("%d"), "#"));
+        }
+      }
+    }
+  }
+  return names;
+}
+
+using AssetFolder = GameTest;
+
+// Playing shows most of what is asked for. The rest is left to chance, or to code that no play
+// reaches.
+TEST_F(AssetFolder, HoldsWhatTheCodeAsksForAndNothingElse) {
+  game.Launch();
+  game.Wait(62);
+  for (int level = 1; level <= kLevelCount; ++level) {
+    game.OpenLevel(level);
+    Player(game).PlayToEnd();
+    game.Wait(3);
+  }
+  const Names named = NamesInTheCode();
+  Names unmet = named;
+  for (const auto& entry : fs::directory_iterator(MERVALINE_ASSET_DIR)) {
+    const std::string file = entry.path().filename();
+    const auto names_it = [&file](const std::string& pattern) { return Matches(pattern, file); };
+    EXPECT_TRUE(director().assets().asked_for().contains(file) ||
+                std::ranges::any_of(named, names_it))
+        << "nothing asks for " << file;
+    std::erase_if(unmet, names_it);
+  }
+  EXPECT_THAT(unmet, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mervaline
