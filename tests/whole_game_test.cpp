@@ -48,7 +48,7 @@ TEST_P(FullRound, LeadsThroughAllEightRooms) {
 INSTANTIATE_TEST_SUITE_P(Frames, FullRound,
                          testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2048, 1536}));
 
-// The asset names that stand in the game's sources, with # for a number.
+// The asset names that stand in the game's sources, with * for a number or a prefix.
 Names NamesInTheCode() {
   const std::regex asset(R"re("([^"\\]+\.(png|mp3|ogg|plist|ttf|json|atlas))")re");
   Names names;
@@ -59,7 +59,7 @@ Names NamesInTheCode() {
       for (std::string line; std::getline(source, line);) {
         for (std::sregex_iterator match(line.begin(), line.end(), asset), end; match != end;
              ++match) {
-          names.insert(std::regex_replace(match->str(1), std::regex("%d"), "#"));
+          names.insert(std::regex_replace(match->str(1), std::regex("%d|^_"), "*"));
         }
       }
     }

@@ -57,7 +57,6 @@ class BedroomCleaningView : public PanelRoom {
   Sprites BowedFrame, StraightFrame;
   Sprites ClothShadow, Cloth, FoldedCloth;
   Sprites PlaceShadow, PlacedItem, FloorShadow, FloorItem;
-  Sprites ArrowMark;
 };
 
 }  // namespace mervaline

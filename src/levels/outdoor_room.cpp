@@ -62,10 +62,8 @@ void OutdoorRoom::AddFurniture() {
     ArrowMark.push_back(Add<Sprite>(
         {.at = ParkPos, .z = 100, .rotation = 90, .visible = false, .anchor = Vec2{0.5F, 0}}));
   }
-  for (int i = 0; i < kRingCount; ++i) {
-    RingMark.push_back(
-        AddSprite("indicator.png", {.at = ParkPos, .z = 9, .scale = 0, .opacity = 0}));
-  }
+  RingMark = AddCopies(*this, kRingCount, "indicator.png",
+                       {.at = ParkPos, .z = 9, .scale = 0, .opacity = 0});
   AddProgressPanel({.at = {1300, 389}, .z = 8});
   AddPopup({.popup = 100, .girl = 101});
 }
@@ -446,23 +444,7 @@ void OutdoorRoom::ShowRing(std::size_t ring, Vec2 at) {
   Round1Indi1(*RingMark[ring], at, RotateBy(1, 360));
 }
 
-void OutdoorRoom::HideAllRound1() {
-  for (Sprite* ring : RingMark) Park(*ring);
-}
-
-void OutdoorRoom::HideAllArrow() {
-  for (Sprite* arrow : ArrowMark) {
-    Park(*arrow);
-    arrow->SetVisible(false);
-  }
-}
-
 // Sounds and rewards
-
-void OutdoorRoom::Tap_Sound() {
-  HideOneWayHand();
-  PlaySound("button_touch.mp3");
-}
 
 void OutdoorRoom::Intersects_Sound() {
   PlaySound("bubble_pop.mp3");

@@ -145,16 +145,9 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   void TapHand(Vec2 at, float delay = 0) { HandTapEffect(*HandPointer, at, {.delay = delay}); }
   void ShowRing(std::size_t ring, Vec2 at);
   void ShowArrow(std::size_t arrow, Vec2 at) { ArrowIndication(*ArrowMark[arrow], at); }
-  void HideOneWayHand() { Park(*HandPointer); }
-  void HideRound1(std::size_t ring) { Park(*RingMark[ring]); }
-  void HideArrow(std::size_t arrow) { Park(*ArrowMark[arrow]); }
-  void HideAllRound1();
-  void HideAllArrow();
 
   // Sounds and rewards.
-  void Tap_Sound();
   static void Intersects_Sound();
-  static void Tool_Return_Sound() { PlaySound("ToolsBack.mp3"); }
   static Action Whoosh() { return Sound("Entry_SFX.mp3"); }
   Action StartToolSound(std::string file);
   Action StopToolSound();
@@ -162,7 +155,6 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   Action Praise(Vec2 at);
   void appreciation_popup_method();
   void ViewCompleteParticle() { FinishRoom(); }
-  void touchmanage() { TouchLock = kOpen; }
 
   bool ToolInHand = false;
   int ActiveTool = 0;  // The tool picked last.
@@ -170,7 +162,6 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   Vec2 TouchPos;
   Node* CoolDownNode;  // While it is busy, no tool is picked and no scrubbing sound starts.
   Sprite* Background = nullptr;
-  Sprite* FingerBox = nullptr;
   Sprites SpongeStain;
 
  private:
@@ -192,9 +183,6 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   Sprites use_tools_;
   int ScrubTick = 0;
   bool progress_panel_in_ = false;
-  Sprite* HandPointer = nullptr;
-  Sprites ArrowMark;
-  Sprites RingMark;
   Sprite* Hose = nullptr;
   Sprite* BucketBack = nullptr;
   Sprite* BucketFront = nullptr;

@@ -20,8 +20,7 @@ PanelRoom::PanelRoom(RoomContract contract, const std::string& background, float
 // Building
 
 void PanelRoom::AddRings(int count) {
-  for (int i = 0; i < count; ++i)
-    RingMark.push_back(AddSprite("indicator.png", {.visible = false}));
+  RingMark = AddCopies(*this, count, "indicator.png", {.visible = false});
 }
 
 void PanelRoom::AddTools(const std::string& panel_pattern, const std::string& use_pattern,
@@ -265,11 +264,6 @@ void PanelRoom::StopAndHide(Node& node) {
 
 // Sounds and rewards
 
-void PanelRoom::Tap_Sound() {
-  HideOneWayHand();
-  PlaySound("button_touch.mp3");
-}
-
 void PanelRoom::ToolCompleteParticle(Vec2 at, float delay, float scale) {
   VoiceIndex = director().random().Int(1, 9);
   const auto praise = [voice = VoiceIndex] {
@@ -284,7 +278,7 @@ void PanelRoom::appreciation_popup_method() {
   popup().Open();
   Later(2.5F, [this] {
     popup().Arm();
-    touchmanage();
+    touch_manage();
   });
 }
 

@@ -119,14 +119,11 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   static Action Spin();
   void HideRing(int index);
   void RetireRing(int index);
-  void HideOneWayHand() { Park(*HandPointer); }
   static void BounceArrow(Node& arrow, Vec2 at);
   static void StopAndHide(Node& node);
 
   // Sounds and rewards.
-  void Tap_Sound();
   virtual void Intersects_Sound() { PlaySound("bubble_pop.mp3"); }
-  static void Tool_Return_Sound() { PlaySound("ToolsBack.mp3"); }
   void ToolCompleteParticle(Vec2 at, float delay = 0, float scale = 1);
   virtual void appreciation_popup_method();
   virtual void OnPopupClosed() = 0;
@@ -143,7 +140,6 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   // Locks and delays.
   void Lock() { ActiveTool = TouchLock = kBusy; }
   void AllowPick();
-  void touchmanage() { TouchLock = kOpen; }
   void Later(float seconds, std::function<void()> step);
   void ToolComeAfter(float seconds);
   void PopupAfter(float seconds);
@@ -157,7 +153,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   template <typename State>
   void Arm(State& state, State next) {
     state = next;
-    touchmanage();
+    touch_manage();
   }
   template <typename State>
   void ArmAfter(float seconds, State& state, State next) {
@@ -181,9 +177,6 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   Vec2 TouchPos;
   // It runs the delayed steps, and no tool sound starts while it runs anything.
   Sprite* RoomBackground;
-  Sprites RingMark;
-  Sprite* HandPointer = nullptr;
-  Sprite* FingerBox = nullptr;
 
  private:
   bool OnTouchBegan(Vec2 point) override;

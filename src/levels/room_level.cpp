@@ -41,6 +41,11 @@ Sprites RoomLevel::AddGroup(Node& parent, const std::string& pattern, std::span<
   return group;
 }
 
+Sprites RoomLevel::AddCopies(Node& parent, int count, const std::string& file,
+                             const Placement& placement) {
+  return AddGroup(parent, file, std::vector(count, placement.at), placement);
+}
+
 void RoomLevel::AddProgressPanel(const Placement& placement, Vec2 bar_at) {
   ProgressPanel = AddSprite("progress_down.png", placement);
   ProgressBar = ProgressPanel->Add<ProgressTimer>({.at = bar_at}, "progress_up.png",
@@ -59,6 +64,22 @@ void RoomLevel::PlayToolSound(Node& cool_down_node, const std::string& file, flo
   if (cool_down_node.IsBusy()) return;
   ToolSoundId = PlaySound(file);
   cool_down_node.Run(Delay(seconds));
+}
+
+void RoomLevel::HideAllRound1() {
+  for (Sprite* ring : RingMark) Park(*ring);
+}
+
+void RoomLevel::HideAllArrow() {
+  for (Sprite* arrow : ArrowMark) {
+    Park(*arrow);
+    arrow->SetVisible(false);
+  }
+}
+
+void RoomLevel::Tap_Sound() {
+  HideOneWayHand();
+  PlaySound("button_touch.mp3");
 }
 
 }  // namespace mervaline

@@ -44,6 +44,8 @@ class RoomLevel : public Screen {
   // One sprite per point, from the pictures that `pattern` gives for 1, 2, and so on.
   static Sprites AddGroup(Node& parent, const std::string& pattern, std::span<const Vec2> points,
                           Placement placement = {});
+  static Sprites AddCopies(Node& parent, int count, const std::string& file,
+                           const Placement& placement);
   // Makes ProgressPanel and, at `bar_at` inside it, ProgressBar.
   void AddProgressPanel(const Placement& placement, Vec2 bar_at = {25, 150});
   // Nodes of equal z are drawn in order of adding, so each room says when.
@@ -56,11 +58,27 @@ class RoomLevel : public Screen {
   // Plays the sound unless `cool_down_node` is busy, and then keeps that busy for `seconds`.
   void PlayToolSound(Node& cool_down_node, const std::string& file, float seconds);
 
+  // Rings and arrows count from 0, like the targets that they stand on.
+  void HideOneWayHand() { Park(*HandPointer); }
+  void HideRound1(std::size_t ring) { Park(*RingMark[ring]); }
+  void HideArrow(std::size_t arrow) { Park(*ArrowMark[arrow]); }
+  void HideAllRound1();
+  void HideAllArrow();
+
+  // Every accepted touch ends the hand's hint.
+  void Tap_Sound();
+  static void Tool_Return_Sound() { PlaySound("ToolsBack.mp3"); }
+  void touch_manage() { TouchLock = kOpen; }
+
   int TouchLock = kOpen;
   int TaskCount = 0;       // Targets finished in the current task.
   int PopupHideCount = 0;  // Pop-ups closed so far.
   Vec2 ToolHomePos;        // Where the thing in hand came from.
   SoundId ToolSoundId = 0;
+  Sprite* FingerBox = nullptr;  // Unseen: the working end of what is in hand.
+  Sprite* HandPointer = nullptr;
+  Sprites RingMark;
+  Sprites ArrowMark;
   Sprite* ProgressPanel = nullptr;
   ProgressTimer* ProgressBar = nullptr;
   ParticleSystem* CompletionBurst = nullptr;  // The newest.

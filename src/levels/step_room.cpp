@@ -29,12 +29,6 @@ constexpr Vec2 kProgressSlide{500, 0};
 constexpr int kPanelOut = 255;
 constexpr int kPanelIn = 254;
 
-Sprites AddCopies(Node& parent, int count, const std::string& file, const Placement& placement) {
-  Sprites copies(count);
-  std::ranges::generate(copies, [&] { return parent.AddSprite(file, placement); });
-  return copies;
-}
-
 }  // namespace
 
 // Building
@@ -112,7 +106,7 @@ StepRoom::Task& StepRoom::MakeCurrent(int number) {
 
 void StepRoom::ToolCome(int task) {
   HideOneWayHand();
-  HideArrow(1);
+  HideArrow(0);
   PlaySound("MacroTool_Come.mp3");
   for (Sprite* zone : TargetZone) zone->SetOpacity(kPending);
   TaskCount = 0;
@@ -122,7 +116,7 @@ void StepRoom::ToolCome(int task) {
 
 void StepRoom::OneWayHand(int task) {
   HideOneWayHand();
-  HideArrow(1);
+  HideArrow(0);
   if (tasks_.contains(task)) TaskNumbered(task).ShowHint();
 }
 
@@ -153,8 +147,7 @@ void StepRoom::OnTouchEnded(Vec2 /*point*/) {
 bool StepRoom::IsDragging() const { return TaskStep == current_->step() + 1; }
 
 void StepRoom::Task::Accept() {
-  room_.HideOneWayHand();
-  Tap_Sound();
+  room_.Tap_Sound();
   room_.TouchLock = kInHand;
   room_.TaskStep = step() + 1;
 }
@@ -217,24 +210,12 @@ void StepRoom::ShowMarks(const Marks& marks, const Sprites& targets) {
   }
 }
 
-void StepRoom::HideMark(const Marks& marks, int number) {
-  marks.shape == Marks::Shape::kRing ? HideRound1(number) : HideArrow(number);
+void StepRoom::HideMark(const Marks& marks, int index) {
+  marks.shape == Marks::Shape::kRing ? HideRound1(index) : HideArrow(index);
 }
 
-void StepRoom::HideAllMarks(const Marks& marks, int count) {
-  marks.shape == Marks::Shape::kRing ? HideAllRound1(count) : HideAllArrow(count);
-}
-
-void StepRoom::HideAllArrow(int count) {
-  for (Sprite* arrow : std::span(ArrowMark).first(count)) {
-    arrow->StopAllActions();
-    arrow->SetVisible(false);
-    arrow->SetPosition(ParkPos);
-  }
-}
-
-void StepRoom::HideAllRound1(int count) {
-  for (int number = 1; number <= count; ++number) HideRound1(number);
+void StepRoom::HideAllMarks(const Marks& marks) {
+  marks.shape == Marks::Shape::kRing ? HideAllRound1() : HideAllArrow();
 }
 
 // Progress and praise

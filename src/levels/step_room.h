@@ -71,7 +71,6 @@ class StepRoom : public RoomLevel {
   void appreciation_popup_method();
   void ViewEndParticle() { FinishRoom(); }
 
-  static void Tap_Sound() { PlaySound("button_touch.mp3"); }
   static void Return_Sound() { PlaySound("general_tools_back_to_place.mp3"); }
   static void PopupOpen_Sound() { PlaySound("open_the_popup.mp3"); }
   static void Touchwood_Sound() { PlaySound("button_touch_Wood.mp3"); }
@@ -106,17 +105,10 @@ class StepRoom : public RoomLevel {
   void OnTouchMoved(Vec2 point) override;
   void OnTouchEnded(Vec2 point) override;
   bool IsDragging() const;
-  void touch_manage() { TouchLock = kOpen; }
 
-  // Marks are numbered from 1, like the targets that they stand on.
   void ShowMarks(const Marks& marks, const Sprites& targets);
-  void HideMark(const Marks& marks, int number);
-  void HideAllMarks(const Marks& marks, int count);
-  void HideOneWayHand() { Park(*HandPointer); }
-  void HideArrow(int number) { Park(*ArrowMark[number - 1]); }
-  void HideRound1(int number) { Park(*RingMark[number - 1]); }
-  void HideAllArrow(int count);
-  void HideAllRound1(int count);
+  void HideMark(const Marks& marks, int index);
+  void HideAllMarks(const Marks& marks);
 
   void ProgressPanel_Come(float delay);
   void ProgressPanel_Go(float delay);
@@ -135,10 +127,6 @@ class StepRoom : public RoomLevel {
 
   int VoiceIndex = 0;  // The praise spoken last, from 1.
   int ScrubTick = 0;   // Scrub contacts in the whole level; every second one is a stroke.
-  Sprite* HandPointer = nullptr;
-  Sprites ArrowMark;
-  Sprites RingMark;
-  Sprite* FingerBox = nullptr;  // The working end of what is in hand.
   Sprites TargetZone;
   Sprites ScrubZone;               // Their opacity counts the dirt left.
   Sprite* CoolDownNode = nullptr;  // Busy while a praise or a scrub sound is heard.

@@ -174,14 +174,14 @@ class StepRoom::Hitting final : public UsingTool {
     MakeContact();
     target.SetOpacity(kTaken);
     PopupOpen_Sound();
-    room_.HideMark(task_.marks, index + 1);
+    room_.HideMark(task_.marks, index);
     held().Run(Sequence(HopTo(target, task_.hop), task_.work(index), GoHome()));
     if (task_.react) task_.react(index);
     const Sprite& rewarded = task_.reward_on.empty() ? target : *task_.reward_on[index];
     room_.ToolCompleteParticle(rewarded.position(), task_.reward);
 
     if (room_.TaskCount < CountOf(task_.targets)) return ResumeAfter(task_.lasts);
-    room_.HideAllMarks(task_.marks, CountOf(task_.targets));
+    room_.HideAllMarks(task_.marks);
     held().SetOpacity(kTaken);
     EndAfter(task_.lasts, LeaveThen(task_.then));
   }
@@ -233,16 +233,16 @@ class StepRoom::Scrubbing final : public UsingTool {
   static constexpr float kBarStep = 0.4F;
 
   struct Patch {
-    int number;
+    int index;
     Sprite* zone;
     Sprites dirt;
   };
 
   std::vector<Patch> MakePatches() const {
-    if (task_.area) return {{1, room_.ScrubZone.front(), task_.dirt}};
+    if (task_.area) return {{0, room_.ScrubZone.front(), task_.dirt}};
     std::vector<Patch> patches;
     for (int i = 0; i < CountOf(task_.dirt); ++i) {
-      Patch patch{i + 1, task_.foam_is_zone ? task_.foam[i] : room_.ScrubZone[i], {task_.dirt[i]}};
+      Patch patch{i, task_.foam_is_zone ? task_.foam[i] : room_.ScrubZone[i], {task_.dirt[i]}};
       if (!task_.foam.empty() && !task_.foam_is_zone) patch.dirt.push_back(task_.foam[i]);
       patches.push_back(patch);
     }
@@ -281,7 +281,7 @@ class StepRoom::Scrubbing final : public UsingTool {
   }
 
   void Clear(const Patch& patch) {
-    room_.HideMark(task_.marks, patch.number);
+    room_.HideMark(task_.marks, patch.index);
     Park(*patch.zone);
     for (Sprite* dirt : patch.dirt) dirt->SetOpacity(0);
     room_.ToolCompleteParticle(patch.dirt.front()->position(), task_.patch_reward);
@@ -290,7 +290,7 @@ class StepRoom::Scrubbing final : public UsingTool {
   // The bar is full a few strokes before the last patch is clean.
   void Complete(const Patch& last) {
     room_.TaskStep = step() + 2;
-    room_.HideAllMarks(task_.marks, static_cast<int>(patches_.size()));
+    room_.HideAllMarks(task_.marks);
     room_.ProgressBar->SetPercentage(100);
     Park(*last.zone);
     for (Sprite* dirt : last.dirt) Park(*dirt);
@@ -528,7 +528,7 @@ class StepRoom::Tapping final : public Task {
   void Pick(Vec2 point) override {
     if (!target().Contains(point)) return;
     Accept();
-    if (task_.arrow) room_.HideAllArrow(1);
+    if (task_.arrow) room_.HideAllArrow();
     if (!task_.fixture) target().SetPosition(ParkPos);
     task_.on_tap();
   }

@@ -184,7 +184,7 @@ void StoreRoomCleaning::Intersects_Sound() {
 
 void StoreRoomCleaning::appreciation_popup_method() {
   popup().Open([this] { popup().Arm(); });
-  touchmanage();
+  touch_manage();
 }
 
 void StoreRoomCleaning::OnPopupClosed() {

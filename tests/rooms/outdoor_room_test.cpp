@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "app/design.h"
-#include "rooms/play_through.h"
+#include "support/game_test.h"
 
 namespace mervaline {
 namespace {
@@ -12,8 +12,6 @@ using testing::StartsWith;
 
 constexpr int kGarden = 6;
 constexpr int kTerrace = 7;
-
-INSTANTIATE_TEST_SUITE_P(OutdoorRoom, PlayThrough, testing::Values(kGarden, kTerrace));
 
 class OutdoorTest : public GameTest {
  protected:

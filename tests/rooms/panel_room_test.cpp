@@ -1,5 +1,5 @@
 #include "engine/sprite.h"
-#include "rooms/play_through.h"
+#include "support/game_test.h"
 
 namespace mervaline {
 namespace {
@@ -12,9 +12,6 @@ constexpr int kLivingRoom = 1;
 constexpr int kBedroom = 2;
 constexpr int kStoreRoom = 8;
 constexpr Vec2 kFarFromDirt{1000, 750};
-
-INSTANTIATE_TEST_SUITE_P(PanelRoom, PlayThrough,
-                         testing::Values(kLivingRoom, kBedroom, kStoreRoom));
 
 class PanelRoomTest : public GameTest {
  protected:

@@ -2,11 +2,9 @@
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "rooms/play_through.h"
+#include "support/game_test.h"
 
 namespace mervaline {
-
-INSTANTIATE_TEST_SUITE_P(StepRoom, PlayThrough, testing::Values(3, 4, 5));
 
 namespace {
 

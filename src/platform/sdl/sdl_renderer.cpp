@@ -6,6 +6,40 @@
 #include <utility>
 
 namespace mervaline {
+namespace {
+
+// SDL's software renderer copies upright rectangles, and draws all else as triangles. On a large
+// triangle its arithmetic overflows and it reads outside the texture, so those are cut up.
+int TilesAcross(const Transform& transform, const Rect& region) {
+  constexpr float kLargestTile = 256;
+  const Rect box = transform.Bounds({region.width, region.height});
+  return 1 + static_cast<int>(std::max(box.width, box.height) / kLargestTile);
+}
+
+void PaintTiles(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, const Quad& quad,
+                const Transform& transform, int tiles) {
+  const Rect& region = quad.region;
+  const Size whole = quad.picture->size;
+  const auto corner = [&](int column, int row) {
+    const Vec2 point{region.width * static_cast<float>(column) / static_cast<float>(tiles),
+                     region.height * static_cast<float>(row) / static_cast<float>(tiles)};
+    const Vec2 at = transform.Apply(point);
+    const SDL_FPoint texel{std::clamp((region.x + point.x) / whole.width, 0.F, 1.F),
+                           std::clamp(1 - (region.y + point.y) / whole.height, 0.F, 1.F)};
+    return SDL_Vertex{{at.x, at.y}, color, texel};
+  };
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  for (int y = 0; y < tiles; ++y) {
+    for (int x = 0; x < tiles; ++x) {
+      const std::array corners{corner(x, y + 1), corner(x + 1, y + 1), corner(x + 1, y),
+                               corner(x, y)};
+      SDL_RenderGeometry(target, texture, corners.data(), corners.size(), kTriangles.data(),
+                         kTriangles.size());
+    }
+  }
+}
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(int decoding_threads) : workers_(decoding_threads) {
   IMG_Init(IMG_INIT_PNG);  // Before any thread needs it.
@@ -65,6 +99,9 @@ void SdlRenderer::Paint(SDL_Renderer* target, std::span<const Quad> quads, Size 
   int height = 0;
   SDL_GetRendererOutputSize(target, &width, &height);
   const Size view{static_cast<float>(width), static_cast<float>(height)};
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target, &info);
+  in_software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   FitDetailTo(view, design);
   FinishDecoding(quads);
 
@@ -114,19 +151,9 @@ void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transf
     SDL_SetTextureBlendMode(texture, blend);
   }
 
-  const Rect& region = quad.region;
-  const Size whole = quad.picture->size;
-  const auto corner = [&](float x, float y) {
-    const Vec2 at = transform.Apply({x, y});
-    const SDL_FPoint texel{std::clamp((region.x + x) / whole.width, 0.F, 1.F),
-                           std::clamp(1 - (region.y + y) / whole.height, 0.F, 1.F)};
-    return SDL_Vertex{{at.x, at.y}, color, texel};
-  };
-  const std::array corners{corner(0, region.height), corner(region.width, region.height),
-                           corner(region.width, 0), corner(0, 0)};
-  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target, texture, corners.data(), corners.size(), kTriangles.data(),
-                     kTriangles.size());
+  const bool upright = transform.x_axis.x > 0 && transform.x_axis.y == 0 && transform.y_axis.y < 0;
+  const int tiles = in_software_ && !upright ? TilesAcross(transform, quad.region) : 1;
+  PaintTiles(target, texture, color, quad, transform, tiles);
 }
 
 }  // namespace mervaline

@@ -43,6 +43,7 @@ class SdlRenderer : public Renderer {
   Fonts fonts_;
   std::unordered_map<const Picture*, Entry> entries_;
   int finest_level_ = 0;
+  bool in_software_ = false;
   Workers workers_;
 };
 
