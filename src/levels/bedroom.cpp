@@ -1,5 +1,7 @@
 #include "levels/bedroom.h"
 
+#include <array>
+
 #include "levels/hints.h"
 
 namespace mervaline {
@@ -7,16 +9,21 @@ namespace {
 
 enum ToolName { kBroom = 1, kGlassTowel, kSpray, kSponge, kCarpetVacuum, kBedBlower, kWallTowel };
 
-constexpr Vec2 kCarpetDust[]{{594, 99}, {298, 116}, {449, 83}, {477, 139}};
-constexpr Vec2 kBedDust[]{{789, 313}, {596, 323}};
-constexpr Vec2 kWallDust[]{{566, 460}, {654, 460}, {650, 397}, {562, 386}};
-constexpr Vec2 kCurtainDust[]{{229, 356}, {254, 611}, {470, 592}, {488, 467}, {227, 481}};
-constexpr Vec2 kGlassDust[]{{774, 644}, {909, 546}, {754, 533}};
-constexpr Vec2 kWardrobeDirt[]{{128, 473}, {134, 565}, {123, 257}, {128, 362}};
-constexpr Vec2 kBowedFrames[]{{582, 621}, {657, 619}, {581, 546}, {655, 539}};
-constexpr Vec2 kStraightFrames[]{{585, 635}, {659, 635}, {585, 558}, {659, 558}};
-constexpr Vec2 kClothes[]{{534, 152}, {510, 36}, {354, 178}, {891, 99}, {876, 343}};
-constexpr Vec2 kFoldedClothes[]{{64, 399}, {66, 565}, {72, 387}, {76, 477}, {68, 597}};
+constexpr auto kCarpetDust = std::to_array<Vec2>({{594, 99}, {298, 116}, {449, 83}, {477, 139}});
+constexpr auto kBedDust = std::to_array<Vec2>({{789, 313}, {596, 323}});
+constexpr auto kWallDust = std::to_array<Vec2>({{566, 460}, {654, 460}, {650, 397}, {562, 386}});
+constexpr auto kCurtainDust =
+    std::to_array<Vec2>({{229, 356}, {254, 611}, {470, 592}, {488, 467}, {227, 481}});
+constexpr auto kGlassDust = std::to_array<Vec2>({{774, 644}, {909, 546}, {754, 533}});
+constexpr auto kWardrobeDirt =
+    std::to_array<Vec2>({{128, 473}, {134, 565}, {123, 257}, {128, 362}});
+constexpr auto kBowedFrames = std::to_array<Vec2>({{582, 621}, {657, 619}, {581, 546}, {655, 539}});
+constexpr auto kStraightFrames =
+    std::to_array<Vec2>({{585, 635}, {659, 635}, {585, 558}, {659, 558}});
+constexpr auto kClothes =
+    std::to_array<Vec2>({{534, 152}, {510, 36}, {354, 178}, {891, 99}, {876, 343}});
+constexpr auto kFoldedClothes =
+    std::to_array<Vec2>({{64, 399}, {66, 565}, {72, 387}, {76, 477}, {68, 597}});
 
 // These two share the wardrobe's top shelf.
 constexpr int kLowerCloth = 1;
@@ -27,15 +34,14 @@ struct Belonging {
   Vec2 belongs_at;
   float carried_rotation = 0;
 };
-constexpr Belonging kFloorItems[]{{{706, 81}, {379, 385}, 90},
-                                  {{879, 195}, {290, 271}, -50},
-                                  {{324, 38}, {302, 249}},
-                                  {{949, 27}, {224, 212}},
-                                  {{209, 100}, {216, 238}}};
+constexpr auto kFloorItems = std::to_array<Belonging>({{{706, 81}, {379, 385}, 90},
+                                                       {{879, 195}, {290, 271}, -50},
+                                                       {{324, 38}, {302, 249}},
+                                                       {{949, 27}, {224, 212}},
+                                                       {{209, 100}, {216, 238}}});
 
 constexpr Vec2 kCarry{0, 80};
 constexpr Vec2 kArrowAbove{0, 20};
-constexpr Vec2 kOutOfSight{2000, 2000};
 // How long a drop keeps the next thing waiting.
 constexpr float kDropPause = 1.8F;
 
@@ -56,6 +62,7 @@ BedroomCleaningView::BedroomCleaningView()
   AddOverlays();
   FingerBox->SetScale(2);
   PanelRoom::ToolCome();
+  PlaceRings();
 }
 
 void BedroomCleaningView::AddRoom() {
@@ -63,11 +70,19 @@ void BedroomCleaningView::AddRoom() {
   CarpetDust = AddGroup(*this, "bdr_carpet_dust_%d.png", kCarpetDust);
   BedDust = AddGroup(*this, "bdr_bad_dust_%d.png", kBedDust);
   BedroomWallDust = AddGroup(*this, "bdr_wall_dust_%d.png", kWallDust);
-  BowedFrame = AddGroup(*this, "bdr_bowed_frame_%d.png", kBowedFrames);
-  StraightFrame = AddGroup(*this, "bdr_strait_frame_%d.png", kStraightFrames, {.visible = false});
+  AddFrames();
   CurtainDust = AddGroup(*this, "bdr_curtain_dust_%d.png", kCurtainDust);
   GlassDust = AddGroup(*this, "bdr_glass_dust_%d.png", kGlassDust);
   WardrobeDirt = AddGroup(*this, "bdr_wardrobe_dirt_%d.png", kWardrobeDirt);
+}
+
+void BedroomCleaningView::AddFrames() {
+  for (int i = 0; i < std::ssize(kBowedFrames); ++i) {
+    BowedFrame.push_back(
+        AddSprite(Numbered("bdr_bowed_frame_%d.png", i + 1), {.at = kBowedFrames[i]}));
+    StraightFrame.push_back(AddSprite(Numbered("bdr_strait_frame_%d.png", i + 1),
+                                      {.at = kStraightFrames[i], .visible = false}));
+  }
 }
 
 void BedroomCleaningView::AddClothes() {
@@ -147,11 +162,6 @@ void BedroomCleaningView::ToolOut() {
   }
 }
 
-void BedroomCleaningView::ViewCompleteParticle() {
-  PanelRoom::ViewCompleteParticle();
-  PlaySound("Claping.mp3");
-}
-
 void BedroomCleaningView::OnTap() {
   if (FramesState == Things::kWait) {
     if (const auto frame = FirstTapped(BowedFrame)) StraightenFrame(*frame);
@@ -185,7 +195,6 @@ void BedroomCleaningView::PointAt(const Sprites& things, float delay) {
 
 void BedroomCleaningView::PointAgainAt(const Sprites& things, int index) {
   Sprite& arrow = *ArrowMark[index];
-  arrow.SetZ(1);
   arrow.SetVisible(true);
   BounceArrow(arrow, things[index]->position() + kArrowAbove);
 }
@@ -244,6 +253,7 @@ void BedroomCleaningView::PutClothAway() {
   Sprite& folded = *FoldedCloth[ClothIndex];
   Lock(ClothState);
   Intersects_Sound();
+  ArrowMark[ClothIndex]->SetOpacity(kMarkDone);
   Cloth[ClothIndex]->Run(HopOnto(folded));
   folded.StopAllActions();
   folded.SetOpacity(kOpaque);
@@ -260,6 +270,7 @@ void BedroomCleaningView::PutClothAway() {
 void BedroomCleaningView::ReleaseCloth() {
   Tool_Return_Sound();
   Lock(ClothState);
+  ArrowMark[ClothIndex]->SetZ(1);
   Cloth[ClothIndex]->Run(Sequence(FlyHome(), [this] {
     ClothShadow[ClothIndex]->SetVisible(true);
     Cloth[ClothIndex]->SetZ(0);
@@ -314,6 +325,7 @@ void BedroomCleaningView::PlaceFloorItem() {
 void BedroomCleaningView::ReleaseFloorItem() {
   Tool_Return_Sound();
   Lock(FloorState);
+  ArrowMark[FloorItemIndex]->SetZ(1);
   FloorItem[FloorItemIndex]->SetRotation(0);
   FloorItem[FloorItemIndex]->Run(Sequence(FlyHome(), [this] {
     FloorShadow[FloorItemIndex]->SetVisible(true);

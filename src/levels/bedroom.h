@@ -16,6 +16,7 @@ class BedroomCleaningView : public PanelRoom {
   enum class Door { kLocked, kMayOpen, kMayClose };
 
   void AddRoom();
+  void AddFrames();
   void AddClothes();
   void AddFloorItems();
   std::vector<ToolSpec> Tools() const;
@@ -23,7 +24,7 @@ class BedroomCleaningView : public PanelRoom {
   void OnToolBack() override;
   void ToolOut() override;
   void OnPopupClosed() override { ToolComeAfter(1); }
-  void ViewCompleteParticle() override;
+  void ViewCompleteParticle() override { FinishRoom("Claping.mp3"); }
   void OnTap() override;
   void OnDrag() override;
   void OnRelease() override;

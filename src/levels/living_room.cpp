@@ -1,6 +1,7 @@
 #include "levels/living_room.h"
 
 #include <algorithm>
+#include <array>
 
 #include "levels/hints.h"
 
@@ -19,16 +20,21 @@ enum ToolName {
   kColourBrush,
   kPoster
 };
+enum WindowPart { kWindowShadow, kWindowClosed, kWindowOpen };
 enum CurtainPart { kPane, kCurtainClosed, kCurtainOpen, kHandleDown, kHandleUp };
 
-constexpr Vec2 kPaperWaste[]{{835, 278}, {666, 79},  {177, 97},  {432, 37}, {912, 231},
-                             {806, 295}, {725, 239}, {760, 165}, {179, 86}, {584, 37},
-                             {740, 38},  {681, 109}, {265, 39}};
-constexpr Vec2 kFoodStains[]{{406, 308}, {115, 290}, {239, 232}, {620, 186}};
-constexpr Vec2 kWindowDust[]{{529, 653}, {607, 379}, {470, 394}, {530, 561}, {453, 408}};
-constexpr Vec2 kCurtainParts[]{{535, 487}, {520, 499}, {528, 497}, {751, 657}, {753, 658}};
-constexpr Vec2 kWallDust[]{{576, 279}, {767, 524}, {535, 594}, {825, 251}};
-constexpr Vec2 kWallPaint[]{{327, 292}, {121, 366}, {268, 500}, {95, 504}};
+// clang-format off
+constexpr auto kPaperWaste = std::to_array<Vec2>({
+    {835, 278}, {666, 79}, {177, 97}, {432, 37}, {912, 231}, {806, 295}, {725, 239},
+    {760, 165}, {179, 86}, {584, 37}, {740, 38}, {681, 109}, {265, 39}});
+// clang-format on
+constexpr auto kFoodStains = std::to_array<Vec2>({{406, 308}, {115, 290}, {239, 232}, {620, 186}});
+constexpr auto kWindowDust =
+    std::to_array<Vec2>({{529, 653}, {607, 379}, {470, 394}, {530, 561}, {453, 408}});
+constexpr auto kCurtainParts =
+    std::to_array<Vec2>({{535, 487}, {520, 499}, {528, 497}, {751, 657}, {753, 658}});
+constexpr auto kWallDust = std::to_array<Vec2>({{576, 279}, {767, 524}, {535, 594}, {825, 251}});
+constexpr auto kWallPaint = std::to_array<Vec2>({{327, 292}, {121, 366}, {268, 500}, {95, 504}});
 
 // The first of the waste is ground into the carpet; the rest lies loose.
 constexpr int kGroundInWaste = 4;
@@ -39,8 +45,9 @@ constexpr Vec2 kNozzleRest{876, 530};
 constexpr float kNozzleLeftmost = 217;
 // The sponge's tag counts the pours, from kNoTag.
 constexpr int kSpongeFull = 70;
+// The tags of the nozzle and of the poster's place.
+constexpr int kGrabbed = 1;
 constexpr int kPosterHung = 1;
-constexpr Vec2 kOutOfSight{2000, 2000};
 
 }  // namespace
 
@@ -58,22 +65,29 @@ LivingRoomView::LivingRoomView()
   AddTools("lvr_panel_tool_%d.png", "lvr_use_tool_%d.png", Tools());
   FitTools();
   AddOverlays();
+  FingerBox->SetZ(1);
   TargetZone = AddSprite("CloseSelected.png", {.at = {301, 377}, .z = 100, .visible = false});
   LivingRoomView::ToolCome();
 }
 
 void LivingRoomView::AddRoom() {
   RoomWallDust = AddSprite("bg_wall_dust.png", {.at = {348, 488}});
-  AddSprite("lvr_bg_window_curtain_shadow.png", {.at = {832, 545}});
-  WindowClosed = AddSprite("lvr_bg_window_curtain_close.png", {.at = {835, 548}});
-  WindowOpen = AddSprite("lvr_bg_window_open.png", {.at = {835, 549}, .visible = false});
+  WindowPicture = {AddSprite("lvr_bg_window_curtain_shadow.png", {.at = {832, 545}}),
+                   AddSprite("lvr_bg_window_curtain_close.png", {.at = {835, 548}}),
+                   AddSprite("lvr_bg_window_open.png", {.at = {835, 549}, .visible = false})};
   PaperWaste = AddGroup(*this, "lvr_paper_waste_%d.png", kPaperWaste);
   FoodStain = AddGroup(*this, "lvr_food_dirt_%d.png", kFoodStains);
 }
 
+// A close-up, which opens by growing from nothing.
+Layer* LivingRoomView::AddZoomView(const std::string& background) {
+  auto* view = Add<Layer>({.scale = 0});
+  view->AddSprite(background, {.at = kScreenCentre});
+  return view;
+}
+
 void LivingRoomView::AddCurtainView() {
-  CurtainView = Add<Layer>({.scale = 0});
-  CurtainView->AddSprite("curtain_bg.png", {.at = kScreenCentre});
+  CurtainView = AddZoomView("curtain_bg.png");
   WindowDust = AddGroup(*CurtainView, "lvr_window_dust_%d.png", kWindowDust);
   CurtainPicture = AddGroup(*CurtainView, "lvr_curtain_zoombg_curtain_%d.png", kCurtainParts);
   CurtainPicture[kCurtainOpen]->SetVisible(false);
@@ -81,8 +95,7 @@ void LivingRoomView::AddCurtainView() {
 }
 
 void LivingRoomView::AddWallView() {
-  WallView = Add<Layer>({.scale = 0});
-  WallView->AddSprite("lvt_wall_cleaning_zoom_bg.png", {.at = kScreenCentre});
+  WallView = AddZoomView("lvt_wall_cleaning_zoom_bg.png");
   WallDust = AddGroup(*WallView, "lvr_color_wall_dust_%d.png", kWallDust);
   WallText = WallView->AddSprite("lvr_wall_text.png", {.at = {237, 368}});
   WallPoster = WallView->AddSprite("lvr_wall_poster.png", {.at = {529, 405}, .visible = false});
@@ -116,8 +129,7 @@ std::vector<PanelRoom::ToolSpec> LivingRoomView::Tools() const {
       // Water jug
       {.panel_at = {128, 151}, .ring_at = Vec2{299, 130}, .carry = {0, 40}, .reach = Vec2{-120, 30},
        .sound = "Quilo_spray.mp3", .cool_down = 0.34F, .squeezed = "lvr_use_tool_61.png",
-       .spray = {.file = "waterjug.plist", .at = {17, 210}, .rotation = -65,
-                 .survives_release = true}},
+       .spray = {.file = "waterjug.plist", .at = {17, 210}, .survives_release = true}},
       // Sponge
       {.panel_at = {298, 117}, .targets = WallDust, .carry = {30, 70},
        .sound = "sponge.mp3", .cool_down = 0.79F, .bar_step = 0.2F, .shows_bar = true,
@@ -236,6 +248,7 @@ void LivingRoomView::GrabVacuum() {
   ActiveTool = kVacuum;
   TouchLock = kInHand;
   ProgressPanel->SetVisible(true);
+  tool().UseTool->SetTag(kGrabbed);
   ShowIndication();
 }
 
@@ -256,7 +269,7 @@ void LivingRoomView::VacuumPaper(int index) {
   Sprite& paper = *PaperWaste[index];
   const Effect& suction = tool().effect;
   ShowToolAtWork();
-  RetireRing(index);
+  RetireRing(index, /*opacity=*/0);
   if (index < kGroundInWaste) {
     paper.SetOpacity(paper.opacity() + suction.step);
     if (suction.IsPending(paper)) return;
@@ -341,8 +354,8 @@ void LivingRoomView::OpenCurtainView() {
   HintAtHandle(0.5F);
   Later(0.6F, [this] {
     Arm(CurtainState, Curtain::kHandleWaits);
-    WindowClosed->SetVisible(false);
-    WindowOpen->SetVisible(true);
+    WindowPicture[kWindowClosed]->SetVisible(false);
+    WindowPicture[kWindowOpen]->SetVisible(true);
   });
 }
 
@@ -392,6 +405,7 @@ void LivingRoomView::OpenWallView() {
 
 void LivingRoomView::UseJug() {
   Sprite& sponge = *tool(kSponge).PanelTool;
+  FingerBox->SetGlobalZ(1);
   if (!ToolTouches(sponge)) return;
   sponge.SetTag(sponge.tag() + 1);
   sponge.Run(Squash());
@@ -434,7 +448,8 @@ void LivingRoomView::HangPoster() {
   Lock();
   WallPoster->SetTag(kPosterHung);
   Intersects_Sound();
-  RetireRing(0);
+  HideRing(0);
+  RingMark[0]->SetPosition(kOutOfSight);
   tool().UseTool->Run(HopOnto(*WallPoster));
   WallPoster->After(0.5F, Show());
   ToolCompleteParticle(WallPoster->position(), 1);

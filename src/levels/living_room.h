@@ -15,6 +15,7 @@ class LivingRoomView : public PanelRoom {
   enum class Wall { kLocked, kWaits };
 
   void AddRoom();
+  Layer* AddZoomView(const std::string& background);
   void AddCurtainView();
   void AddWallView();
   std::vector<ToolSpec> Tools() const;
@@ -58,8 +59,7 @@ class LivingRoomView : public PanelRoom {
   Wall WallState = Wall::kLocked;
 
   Sprite* RoomWallDust = nullptr;
-  Sprite* WindowClosed = nullptr;
-  Sprite* WindowOpen = nullptr;
+  Sprites WindowPicture;
   Sprites PaperWaste;
   Sprites FoodStain;
   Sprite* VacuumBody = nullptr;

@@ -7,7 +7,6 @@ namespace {
 
 // Opacities that carry state.
 constexpr int kRingPending = 255;
-constexpr int kRingDone = 254;
 constexpr int kSqueezing = 254;
 
 }  // namespace
@@ -34,18 +33,16 @@ void PanelRoom::AddTools(const std::string& panel_pattern, const std::string& us
 
     const Spray& spray = spec.spray;
     if (spray.file.empty()) continue;
-    added.ToolParticle = added.UseTool->AddParticles(spray.file, {.at = spray.at,
-                                                                  .z = spray.z,
-                                                                  .scale = spray.scale,
-                                                                  .rotation = spray.rotation,
-                                                                  .visible = false});
+    added.ToolParticle = added.UseTool->AddParticles(
+        spray.file, {.at = spray.at, .z = spray.z, .scale = spray.scale, .visible = false});
     added.ToolParticle->SetDuration(ParticleSystem::kEndless);
   }
 }
 
 void PanelRoom::AddOverlays() {
   FingerBox = AddSprite("CloseSelected.png", {.at = ParkPos, .z = 100, .visible = false});
-  HandPointer = AddSprite("hand_pointer.png", {.at = ParkPos, .z = 100, .rotation = -135});
+  HandPointer =
+      AddSprite("hand_pointer.png", {.at = ParkPos, .z = 100, .rotation = -135, .opacity = 0});
   AddProgressPanel({.at = {985, 389}, .z = 4, .visible = false});
   AddPopup();
 }
@@ -247,9 +244,9 @@ Action PanelRoom::Spin() { return Forever(Show(), RotateBy(0.5F, 360)); }
 
 void PanelRoom::HideRing(int index) { StopAndHide(*RingMark[index]); }
 
-void PanelRoom::RetireRing(int index) {
+void PanelRoom::RetireRing(int index, int opacity) {
   HideRing(index);
-  RingMark[index]->SetOpacity(kRingDone);
+  RingMark[index]->SetOpacity(opacity);
 }
 
 void PanelRoom::BounceArrow(Node& arrow, Vec2 at) {

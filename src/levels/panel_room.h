@@ -34,7 +34,6 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
     Vec2 at{};
     int z = -1;
     Scale scale{};
-    float rotation = 0;
     bool survives_release = false;
   };
 
@@ -70,6 +69,9 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   static constexpr int kMayPick = 0;
   // The tag of a target that needs no more work.
   static constexpr int kDone = 100;
+  // The opacity of a ring or an arrow whose target is done.
+  static constexpr int kMarkDone = 254;
+  static constexpr Vec2 kOutOfSight{2000, 2000};
   // From the wings to the panel.
   static constexpr Vec2 kSlide{1000, 0};
 
@@ -115,10 +117,11 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   // Hints.
   virtual void OneWayHand();
   void HintFromPanelTo(Vec2 goal);
+  void PlaceRings();
   void ShowIndication();
   static Action Spin();
   void HideRing(int index);
-  void RetireRing(int index);
+  void RetireRing(int index, int opacity = kMarkDone);
   static void BounceArrow(Node& arrow, Vec2 at);
   static void StopAndHide(Node& node);
 
@@ -189,7 +192,6 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   void CarryTool();
   void FinishTarget(int index);
   std::vector<Vec2> RingPlaces();
-  void PlaceRings();
   void appreciationLayer_Hide();
 
   std::vector<Tool> tools_;

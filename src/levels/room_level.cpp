@@ -18,7 +18,7 @@ RoomLevel::RoomLevel(RoomContract contract) : contract_(std::move(contract)) {
   if (!usual) viewScale(*this);
 }
 
-void RoomLevel::FinishRoom() {
+void RoomLevel::FinishRoom(const std::string& with_cheer) {
   if (contract_.manner == RoomContract::Manner::kUsual) {
     EndBurst = AddParticles("paperparticle.plist", {.at = {499, 1046}, .z = 101});
     EndBurst->SetDuration(2);
@@ -26,6 +26,7 @@ void RoomLevel::FinishRoom() {
     EndBurst = AddParticles("paperparticle2.plist", {.at = {512, 768}, .z = 100});
   }
   PlaySound("cheer.mp3");
+  if (!with_cheer.empty()) PlaySound(with_cheer);
   ReportEvent(contract_.end_event);
   contract_.panel->Enter_Next_Btn();
 }

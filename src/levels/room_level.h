@@ -38,8 +38,8 @@ class RoomLevel : public Screen {
   // Adds the panel and the story, fits the room under the banner, and reports its start.
   explicit RoomLevel(RoomContract contract);
 
-  // Confetti, a cheer, the End event and the Next button.
-  void FinishRoom();
+  // Confetti, a cheer (with a second sound, if one is given), the End event and the Next button.
+  void FinishRoom(const std::string& with_cheer = {});
 
   // One sprite per point, from the pictures that `pattern` gives for 1, 2, and so on.
   static Sprites AddGroup(Node& parent, const std::string& pattern, std::span<const Vec2> points,

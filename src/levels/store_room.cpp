@@ -1,5 +1,7 @@
 #include "levels/store_room.h"
 
+#include <array>
+
 #include "levels/hints.h"
 
 namespace mervaline {
@@ -7,27 +9,32 @@ namespace {
 
 enum ToolName { kDuster = 1, kSpray, kSponge, kBucket, kCotton, kVacuum, kBroom };
 
-constexpr Vec2 kHandyDust[]{{339, 380}, {360, 572}};
-constexpr Vec2 kVacuumDust[]{{279, 56}, {494, 192}, {706, 311}, {730, 86}};
-constexpr Vec2 kSpiderWebs[]{{274, 657}, {274, 532}, {455, 381}, {905, 510}, {860, 400}};
-constexpr Vec2 kCdDirt[]{{141, 384}, {51, 429}, {161, 506}, {105, 594}};
-constexpr Vec2 kFloorStains[]{{506, 275}, {601, 259}, {537, 222}};
-constexpr Vec2 kCartonItems[]{{777, 352}, {869, 327}, {857, 382}, {898, 274},
-                              {794, 295}, {770, 247}, {767, 207}, {898, 233},
-                              {789, 143}, {885, 176}, {975, 231}};
-constexpr Vec2 kWhiteCloths[]{{361, 577}, {350, 390}, {549, 360}, {798, 518}};
+constexpr auto kHandyDust = std::to_array<Vec2>({{339, 380}, {360, 572}});
+constexpr auto kVacuumDust = std::to_array<Vec2>({{279, 56}, {494, 192}, {706, 311}, {730, 86}});
+constexpr auto kSpiderWebs =
+    std::to_array<Vec2>({{274, 657}, {274, 532}, {455, 381}, {905, 510}, {860, 400}});
+constexpr auto kCdDirt = std::to_array<Vec2>({{141, 384}, {51, 429}, {161, 506}, {105, 594}});
+constexpr auto kFloorStains = std::to_array<Vec2>({{506, 275}, {601, 259}, {537, 222}});
+// clang-format off
+constexpr auto kCartonItems = std::to_array<Vec2>({
+    {777, 352}, {869, 327}, {857, 382}, {898, 274}, {794, 295}, {770, 247}, {767, 207},
+    {898, 233}, {789, 143}, {885, 176}, {975, 231}});
+// clang-format on
+constexpr auto kWhiteCloths = std::to_array<Vec2>({{361, 577}, {350, 390}, {549, 360}, {798, 518}});
 
 struct TableToolPlaces {
   Vec2 floor;
   Vec2 table;
   Vec2 shadow;
 };
-constexpr TableToolPlaces kTableTools[]{{{267, 209}, {530, 350}, {525, 352}},
-                                        {{142, 238}, {305, 479}, {295, 482}},
-                                        {{41, 264}, {409, 454}, {406, 453}}};
+constexpr auto kTableTools = std::to_array<TableToolPlaces>({{{267, 209}, {530, 350}, {525, 352}},
+                                                             {{142, 238}, {305, 479}, {295, 482}},
+                                                             {{41, 264}, {409, 454}, {406, 453}}});
 
 // The toy from which the hand shows the way to the carton.
 constexpr int CartonHintIndex = 1;
+// The tag of the spilt bucket, once it is tapped.
+constexpr int kRighted = 1;
 constexpr Vec2 kCartonLid{260, 279};
 constexpr Vec2 kCartonMiddle{286, 223};
 constexpr Vec2 kTowelPanel{118, 90};
@@ -88,9 +95,12 @@ void StoreRoomCleaning::AddCarton() {
   CartonBack = AddSprite("str_carton_box_backpart.png", {.at = Vec2{283, 192} - kSlide});
   CartonClosed = AddSprite("str_close.png", {.at = Vec2{280, 191} - kSlide});
   CartonOpen = AddSprite("str_open.png", {.at = {282, 191}, .visible = false});
-  CartonItem = AddGroup(*this, "carton_obj_shdw_%d.png", kCartonItems);
-  CartonItemLifted =
-      AddGroup(*this, "str_carton_obj_use_%d.png", kCartonItems, {.z = 1, .visible = false});
+  int number = 0;
+  for (const Vec2 at : kCartonItems) {
+    CartonItem.push_back(AddSprite(Numbered("carton_obj_shdw_%d.png", ++number), {.at = at}));
+    CartonItemLifted.push_back(
+        AddSprite(Numbered("str_carton_obj_use_%d.png", number), {.z = 1, .visible = false}));
+  }
   for (const Vec2 at : kCartonItems) BounceArrow(*ItemArrow.emplace_back(AddArrow()), at);
   CartonTop = AddSprite("str_carton_box_toppart.png", {.at = Vec2{283, 191} - kSlide, .z = 2});
 }
@@ -104,9 +114,13 @@ void StoreRoomCleaning::AddBin() {
 
 void StoreRoomCleaning::AddWhiteCloths() {
   TowelThumb = AddSprite("str_towel_thumb.png", {.at = kTowelPanel - kSlide});
-  WhiteClothPlaced = AddGroup(*this, "str_white_cloth_%d.png", kWhiteCloths, {.scale = 0});
+  int number = 0;
+  for (const Vec2 at : kWhiteCloths) {
+    const std::string picture = Numbered("str_white_cloth_%d.png", ++number);
+    WhiteClothPlaced.push_back(AddSprite(picture, {.at = at, .scale = 0}));
+    WhiteCloth.push_back(AddSprite(picture, {.visible = false}));
+  }
   WhiteClothPlaced[1]->SetZ(1);
-  WhiteCloth = AddGroup(*this, "str_white_cloth_%d.png", kWhiteCloths, {.z = 2, .visible = false});
 }
 
 std::vector<PanelRoom::ToolSpec> StoreRoomCleaning::Tools() const {
@@ -193,19 +207,20 @@ void StoreRoomCleaning::OnPopupClosed() {
 }
 
 void StoreRoomCleaning::OnTap() {
-  if (BoxState == Container::kMayOpen && Tapped(*CartonClosed)) return OpenCarton();
+  if (BoxState == Container::kMayOpen && TappedUnused(*CartonClosed)) return OpenCarton();
   if (BoxState == Container::kMayLift) {
     if (const auto item = FirstTapped(CartonItem)) return LiftCartonItem(*item);
   }
-  if (BoxState == Container::kMayClose && Tapped(*CartonOpen)) return CloseCarton();
-  if (BucketState == Thing::kWaits && Tapped(*CrossBucket)) return RightBucket();
+  if (BoxState == Container::kMayClose && TappedUnused(*CartonOpen)) return CloseCarton();
+  if (BucketState == Thing::kWaits && TappedUnused(*CrossBucket)) return RightBucket();
 
   const Sprite& cotton = *tool(kCotton).UseTool;
   if (BinState == Container::kMayOpen && Tapped(*BinClosed)) return OpenBin();
-  if (BinState == Container::kMayLift && Tapped(cotton)) return Lift(BinState, cotton);
+  if (BinState == Container::kMayLift && TappedUnused(cotton)) return Lift(BinState, cotton);
   if (BinState == Container::kMayClose && Tapped(*BinOpen)) return CloseBin();
 
-  if (TableToolState == Thing::kWaits && Tapped(*TableTool[TableToolIndex])) return LiftTableTool();
+  if (TableToolState == Thing::kWaits && TappedUnused(*TableTool[TableToolIndex]))
+    return LiftTableTool();
   if (TowelState == Thing::kWaits && Tapped(*TowelThumb)) TakeWhiteCloth();
 }
 
@@ -225,6 +240,13 @@ void StoreRoomCleaning::OnRelease() {
   if (TowelState == Thing::kHeld) ReleaseWhiteCloth();
 }
 
+// Shows the twin that is carried in place of what was lifted.
+void StoreRoomCleaning::ShowInHand(Node& twin, int z) {
+  twin.SetPosition(ToolHomePos);
+  twin.SetVisible(true);
+  twin.SetZ(z);
+}
+
 // The carton
 
 void StoreRoomCleaning::CartonCome() {
@@ -237,6 +259,7 @@ void StoreRoomCleaning::CartonCome() {
 void StoreRoomCleaning::OpenCarton() {
   Tap_Sound();
   Lock(BoxState);
+  CartonClosed->SetTag(kDone);
   CartonClosed->SetVisible(false);
   CartonOpen->SetVisible(true);
   RunOnEach({CartonBack, CartonOpen, CartonTop}, Squash());
@@ -252,8 +275,7 @@ void StoreRoomCleaning::LiftCartonItem(int index) {
   CartonItemIndex = index;
   Lift(BoxState, *CartonItem[index]);
   CartonItem[index]->SetVisible(false);
-  CartonItemLifted[index]->SetPosition(ToolHomePos);
-  CartonItemLifted[index]->SetVisible(true);
+  ShowInHand(*CartonItemLifted[index], 1);
   StopAndHide(*ItemArrow[index]);
 }
 
@@ -266,6 +288,8 @@ void StoreRoomCleaning::DragCartonItem() {
 void StoreRoomCleaning::PackCartonItem() {
   Lock(BoxState);
   Intersects_Sound();
+  CartonItem[CartonItemIndex]->SetTag(kDone);
+  ItemArrow[CartonItemIndex]->SetOpacity(kMarkDone);
   CartonItemLifted[CartonItemIndex]->Run(
       Sequence(Together(JumpTo(0.5F, {295, 253}, 150), RotateBy(0.5F, 360), ScaleTo(0.5F, 0.8F)),
                MoveTo(0.3F, {295, 153}), Sound("Quilo_drop.mp3"), Hide()));
@@ -282,16 +306,19 @@ void StoreRoomCleaning::ReleaseCartonItem() {
   Lock(BoxState);
   CartonItemLifted[CartonItemIndex]->Run(Sequence(FlyHome(), Hide()));
   CartonItem[CartonItemIndex]->After(0.5F, Show());
-  Sprite& arrow = *ItemArrow[CartonItemIndex];
-  BounceArrow(arrow, ToolHomePos);
-  arrow.SetZ(2);
-  arrow.After(0.5F, Show());
-  ArmAfter(0.5F, BoxState, Container::kMayLift);
+  BounceArrow(*ItemArrow[CartonItemIndex], ToolHomePos);
+  Later(0.5F, [this] {
+    CartonItemLifted[CartonItemIndex]->SetZ(0);
+    ItemArrow[CartonItemIndex]->SetZ(2);
+    ItemArrow[CartonItemIndex]->SetVisible(true);
+    Arm(BoxState, Container::kMayLift);
+  });
 }
 
 void StoreRoomCleaning::CloseCarton() {
   Tap_Sound();
   Lock(BoxState);
+  CartonOpen->SetTag(kDone);
   CartonOpen->SetVisible(false);
   CartonTop->SetVisible(false);
   CartonClosed->SetVisible(true);
@@ -312,6 +339,7 @@ void StoreRoomCleaning::CartonOut() {
 void StoreRoomCleaning::RightBucket() {
   Tap_Sound();
   Lock(BucketState);
+  CrossBucket->SetTag(kRighted);
   CrossBucket->SetVisible(false);
   tool(kBucket).PanelTool->SetVisible(true);
   ToolCompleteParticle(tool(kBucket).panel_at);
@@ -397,6 +425,7 @@ void StoreRoomCleaning::DropStainInBin() {
   ToolCompleteParticle(BinBack->position(), 1);
   if (++TaskCount < std::ssize(FloorStain)) return Later(2, [this] { AllowPick(); });
 
+  tool().UseTool->SetTag(kDone);
   HandTapEffect(*HandPointer, {59, 224}, {.delay = 2});
   ArmAfter(2.1F, BinState, Container::kMayClose);
 }
@@ -446,6 +475,7 @@ void StoreRoomCleaning::PlaceTableTool() {
   Lock(TableToolState);
   Intersects_Sound();
   StopAndHide(*TableToolShadow[TableToolIndex]);
+  TableTool[TableToolIndex]->SetTag(kDone);
   TableTool[TableToolIndex]->Run(HopOnto(placed));
   placed.Run(PopIn());
   ToolCompleteParticle(placed.position(), 1);
@@ -489,8 +519,7 @@ void StoreRoomCleaning::HintAtWhiteCloth(float delay) {
 void StoreRoomCleaning::TakeWhiteCloth() {
   Lift(TowelState, *TowelThumb);
   TowelThumb->SetVisible(false);
-  WhiteCloth[WhiteClothIndex]->SetPosition(ToolHomePos);
-  WhiteCloth[WhiteClothIndex]->SetVisible(true);
+  ShowInHand(*WhiteCloth[WhiteClothIndex], 2);
 }
 
 void StoreRoomCleaning::DragWhiteCloth() {

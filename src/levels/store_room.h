@@ -34,6 +34,9 @@ class StoreRoomCleaning : public PanelRoom {
   void OnDrag() override;
   void OnRelease() override;
 
+  bool TappedUnused(const Node& thing) const { return Tapped(thing) && thing.tag() == kNoTag; }
+  void ShowInHand(Node& twin, int z);
+
   void CartonCome();
   void OpenCarton();
   void LiftCartonItem(int index);

@@ -8,6 +8,8 @@ namespace mervaline {
 namespace {
 
 constexpr int kOverEverything = 5000;
+// The tag of confetti that has flown since the last press.
+constexpr int kFired = 100;
 
 // There are two fireworks so far.
 constexpr std::array<Vec2, 8> FireworkPoints{{{200, 700},
@@ -35,9 +37,8 @@ AppreciationPopup::AppreciationPopup(Node& host, Depths z) {
   };
   PopupConfetti = {add("JD_finish.plist", {0, 15}, {-1, 1}, 0.3F),
                    add("JD_finish.plist", {768, 15}, 1, 0.3F)};
-  for (std::size_t i = 0; i < PopupFireworks.size(); ++i) {
-    PopupFireworks[i] = add("FireworksPopup.plist", FireworkPoints[i], 1, 0.1F);
-  }
+  PopupFireworks = {add("FireworksPopup.plist", FireworkPoints[0], 1, 0.1F),
+                    add("FireworksPopup.plist", {20000, 20000}, 1, 0.1F)};
   GirlAnim = AddGirl(host, {.at = {745, 20}, .z = z.girl, .scale = 0.5F, .visible = false});
 }
 
@@ -56,8 +57,15 @@ void AppreciationPopup::Open(std::function<void()> on_ready) {
 }
 
 void AppreciationPopup::show_Task_Particle() {
-  for (ParticleSystem* confetti : PopupConfetti) confetti->Fire();
-  for (ParticleSystem* firework : PopupFireworks) firework->Fire();
+  for (ParticleSystem* confetti : PopupConfetti) {
+    if (confetti->tag() == kFired) continue;
+    confetti->SetTag(kFired);
+    confetti->Fire();
+  }
+  for (std::size_t i = 0; i < PopupFireworks.size(); ++i) {
+    PopupFireworks[i]->SetPosition(FireworkPoints[i]);
+    PopupFireworks[i]->Fire();
+  }
 }
 
 bool AppreciationPopup::Press(Vec2 point, std::function<void()> on_bounced) {
@@ -66,7 +74,10 @@ bool AppreciationPopup::Press(Vec2 point, std::function<void()> on_bounced) {
   // A ready call still to come would arm the button again, and close the pop-up twice.
   PopupLayer->StopAllActions();
   PopupFireworks[0]->Stop();
-  for (ParticleSystem* confetti : PopupConfetti) confetti->Stop();
+  for (ParticleSystem* confetti : PopupConfetti) {
+    confetti->Stop();
+    confetti->SetTag(kNoTag);
+  }
   PlayButton->StopAllActions();
   PlayButton->Run(BounceThen(std::move(on_bounced)));
   return true;

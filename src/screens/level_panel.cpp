@@ -39,6 +39,9 @@ bool coin_panal::OnTouchBegan(Vec2 point) {
     Tap_Sound();
   } else if (home_button_->Contains(point) && !home_button_->IsBusy()) {
     KeyBack();
+  } else if (next_guard_->Contains(point) && !next_guard_->IsBusy()) {
+    Tap_Sound();
+    Replace_Back();
   } else if (next_button_->Contains(point) && !next_guard_->IsBusy()) {
     Tap_Sound();
     next_guard_->Run(Delay(2));
