@@ -3,45 +3,45 @@
 namespace mervaline {
 namespace {
 
-constexpr Vec2 kKitchenDirt[] = {{100.56F, 393.22F}, {228.75F, 375.81F}, {280.18F, 456.71F},
+constexpr Points kKitchenDirt = {{100.56F, 393.22F}, {228.75F, 375.81F}, {280.18F, 456.71F},
                                  {387.65F, 473.09F}, {373.06F, 369.67F}, {475.15F, 447.49F},
                                  {578.78F, 483.33F}, {677.81F, 448.51F}, {808.30F, 448.51F},
                                  {700.07F, 325.63F}};
-constexpr Vec2 kSpongeBubbles[] = {{112.07F, 401.41F}, {231.05F, 380.93F}, {280.18F, 474.11F},
+constexpr Points kSpongeBubbles = {{112.07F, 401.41F}, {231.05F, 380.93F}, {280.18F, 474.11F},
                                    {391.48F, 484.35F}, {382.27F, 387.07F}, {484.37F, 458.75F},
                                    {591.06F, 485.38F}, {692.39F, 462.85F}, {795.25F, 457.73F},
                                    {703.90F, 323.59F}};
-constexpr Vec2 kUtensilPlaces[] = {{607.95F, 663.55F}, {662.45F, 661.51F}, {708.51F, 663.55F},
+constexpr Points kUtensilPlaces = {{607.95F, 663.55F}, {662.45F, 661.51F}, {708.51F, 663.55F},
                                    {751.50F, 664.58F}, {604.88F, 599.04F}, {678.57F, 599.04F},
                                    {746.12F, 600.07F}, {198.81F, 503.81F}, {276.34F, 497.67F},
                                    {348.50F, 505.86F}, {397.62F, 503.81F}, {492.81F, 523.27F},
                                    {693.16F, 504.83F}, {792.18F, 520.19F}};
-constexpr Vec2 kFoodDirt[] = {{255.62F, 171.01F},
+constexpr Points kFoodDirt = {{255.62F, 171.01F},
                               {414.51F, 246.78F},
                               {636.35F, 202.75F},
                               {458.27F, 103.42F},
                               {746.89F, 145.41F}};
-constexpr Vec2 kWaste[] = {{343.89F, 74.75F},  {802.93F, 496.64F}, {245.64F, 493.57F},
+constexpr Points kWaste = {{343.89F, 74.75F},  {802.93F, 496.64F}, {245.64F, 493.57F},
                            {646.33F, 135.17F}, {313.95F, 503.81F}, {283.25F, 244.74F},
                            {375.36F, 494.59F}, {531.19F, 243.71F}, {848.98F, 179.20F},
                            {716.95F, 484.35F}};
-constexpr Vec2 kFlies[] = {{323.17F, 529.41F}, {720.79F, 512},     {546.54F, 278.53F},
+constexpr Points kFlies = {{323.17F, 529.41F}, {720.79F, 512},     {546.54F, 278.53F},
                            {353.87F, 108.54F}, {648.64F, 175.10F}, {848.98F, 200.70F}};
 
-constexpr Vec2 kFridgeDirt[] = {{395.32F, 633.86F}, {609.49F, 707.59F}, {548.85F, 532.48F},
+constexpr Points kFridgeDirt = {{395.32F, 633.86F}, {609.49F, 707.59F}, {548.85F, 532.48F},
                                 {760.71F, 560.13F}, {766.85F, 487.43F}, {922.68F, 536.58F},
                                 {398.39F, 440.32F}, {453.66F, 446.47F}, {937.26F, 425.99F},
                                 {422.19F, 315.39F}, {635.59F, 342.02F}, {842.08F, 320.51F}};
-constexpr Vec2 kRottenVeg[] = {{474.39F, 86.02F},  {547.31F, 77.82F},  {663.22F, 91.14F},
+constexpr Points kRottenVeg = {{474.39F, 86.02F},  {547.31F, 77.82F},  {663.22F, 91.14F},
                                {758.41F, 63.49F},  {858.96F, 82.94F},  {485.90F, 161.79F},
                                {604.88F, 131.07F}, {783.74F, 155.65F}, {476.69F, 631.81F},
                                {670.13F, 619.52F}, {830.56F, 641.03F}, {456.73F, 407.55F},
                                {673.20F, 423.94F}, {849.75F, 398.34F}};
-constexpr Vec2 kVegPlaces[] = {{439.84F, 76.80F},  {545.01F, 63.49F},  {642.50F, 76.80F},
+constexpr Points kVegPlaces = {{439.84F, 76.80F},  {545.01F, 63.49F},  {642.50F, 76.80F},
                                {728.47F, 76.80F},  {816.74F, 66.56F},  {459.03F, 162.82F},
                                {548.85F, 147.46F}, {653.24F, 149.50F}, {783.74F, 136.19F},
                                {898.11F, 107.52F}};
-constexpr Vec2 kItemSetPlaces[] = {{461.34F, 643.07F}, {574.18F, 616.45F}, {720.02F, 620.55F},
+constexpr Points kItemSetPlaces = {{461.34F, 643.07F}, {574.18F, 616.45F}, {720.02F, 620.55F},
                                    {860.50F, 629.76F}, {472.08F, 425.99F}, {621.77F, 390.15F},
                                    {680.11F, 391.17F}, {837.47F, 394.24F}};
 constexpr Vec2 kBasket{666.29F, 132.10F};
@@ -56,7 +56,7 @@ constexpr Vec2 kUtensilSlot{-120, 0};
 constexpr Vec2 kSidePanelEntry{87.51F, 125.95F};
 constexpr Vec2 kSidePanelTop{120.51F, 493.57F};
 
-// The TaskStep from the last item set until the fridge closes.
+// The TaskStep from the second pop-up until the fridge closes.
 constexpr int kFridgeFilled = 260;
 
 Action Shake() { return Repeat(2, Sequence(MoveBy(0.25F, {-20, 0}), MoveBy(0.25F, {20, 0}))); }
@@ -113,7 +113,7 @@ void Kitchen_View::BuildFridge() {
   FridgeBin = {.back = AddSprite("dustbin_back_part_kvzov.png", bin),
                .front = AddSprite("dustbin_front_part_kvzov.png", bin),
                .opening = {168.11F, 214.02F},
-               .inside = {168.11F, 214.02F},
+               .inside = {168.106964F, 214.016815F},
                .slide = Ease::kBackInOut};
   VegBasket = {
       AddSprite("veg_basket_back_part_kvzov.png", {.at = kBasket, .z = kFridgeZ, .visible = false}),
@@ -144,7 +144,7 @@ void Kitchen_View::BuildRoomTools() {
   Sponge = AddTool("sponge_thumb_kvzov.png", kSpongeRest);
   SpongeFoam = AddEffect(*Sponge, "Spounge_Particle.plist", {36.08F, 63.49F}, -1);
   SpongeFoam->SetVisible(true);
-  DownPanel = AddSprite("down_panel_kvzov.png", {.at = Vec2{512, 80} - kSlideUp, .z = 10});
+  DownPanel = AddSprite("down_panel_kvzov.png", {.at = Vec2{512, 80} - kSlideUp, .z = kToolZ});
   UtensilButton = AddButtons("panel_kitchen_utensil_btn_%d_kvzov.png", 14, 5,
                              Vec2{280, 80} - kSlideUp, kUtensilSlot);
   FragranceSpray = AddTool("fragrance-spray_thumb_kvzov.png", kSpongeRest);
@@ -157,7 +157,7 @@ Sprites Kitchen_View::AddButtons(const std::string& pattern, int count, int show
   for (int i = 0; i < count; ++i) {
     const Vec2 at = first - slot * static_cast<float>(i);
     buttons.push_back(
-        AddSprite(Numbered(pattern, i + 1), {.at = at, .z = 10, .visible = i < shown}));
+        AddSprite(Numbered(pattern, i + 1), {.at = at, .z = kToolZ, .visible = i < shown}));
   }
   return buttons;
 }
@@ -166,9 +166,8 @@ Sprites Kitchen_View::AddButtons(const std::string& pattern, int count, int show
 
 void Kitchen_View::SprayFlies() {
   const auto spray = [](int) {
-    return Sequence(Sound("Quilo_spray.mp3"),
-                    Animate(0.25F, {"spray_use_1_kvzov.png", "spray_use_2_kvzov.png",
-                                    "spray_use_3_kvzov.png", "spray_use_4_kvzov.png"}));
+    return Squirt({"spray_use_1_kvzov.png", "spray_use_2_kvzov.png", "spray_use_3_kvzov.png",
+                   "spray_use_4_kvzov.png"});
   };
   const auto vanish = [this](int i) {
     Fly[i]->After(1, Together(FadeOut(1), Shake()), Place(ParkPos));
@@ -181,7 +180,7 @@ void Kitchen_View::SprayFlies() {
       .work = spray,
       .react = vanish,
       .reward = {kToolBurst, 0.5F, 2},
-      .then = Come(2)};
+      .then = NextTool(2)};
   AddTask({.number = 1, .step = 1}, task);
 }
 
@@ -192,15 +191,15 @@ void Kitchen_View::Flies_Method() {
 void Kitchen_View::BinWaste() {
   const BinTask task{.items = {.sprites = WasteItem, .z = 0, .held_z = 5, .dusty = true},
                      .bin = RoomBin,
-                     .finale_at = Vec2{538.87F, 315.39F},
-                     .then = Come(3)};
+                     .finale_at = Vec2{538.866699F, 315.393066F},
+                     .then = NextTool(3)};
   AddTask({.number = 2, .step = 4}, task);
 }
 
 void Kitchen_View::PourOnStains() {
   const std::string open = "liquid_bottle_thumb_empty_kvzov.png";
   const auto pour = [this, open](int) {
-    return Pour(*BottleDrop, "liquid_bottle_use_kvzov.png", open);
+    return BottlePour(*BottleDrop, "liquid_bottle_use_kvzov.png", open);
   };
   const HitTask task{.tool = {.sprite = LiquidBottle, .in_hand = {open}, .grip = {{0, 70}}},
                      .targets = FoodDirt,
@@ -210,7 +209,7 @@ void Kitchen_View::PourOnStains() {
                      .react = [this](int i) { DropSplash[i]->After(2, FadeIn(1)); },
                      .reward = {kToolBurst, 1, 3},
                      .lasts = 3.5F,
-                     .then = Come(4)};
+                     .then = NextTool(4)};
   AddTask({.number = 3, .step = 7}, task);
 }
 
@@ -225,8 +224,8 @@ void Kitchen_View::MopFloor() {
                        .sound = "towel.mp3",
                        .fade = 4.9F,
                        .done_above = 97,
-                       .finale_at = {514.30F, 178.18F},
-                       .then = Popup()};
+                       .finale_at = {514.302856F, 178.176727F},
+                       .then = OpenPopup()};
   AddTask({.number = 4, .step = 10}, task);
   AfterPopup(Offer(5, 0.2F));
 }
@@ -240,15 +239,16 @@ void Kitchen_View::OpenFridge() {
   const auto open = [this] {
     SetAllVisible(Join({{FridgeView}, VegBasket, RottenVeg, FridgeDirt}), true);
   };
-  AddViewChange({.step = 13, .busy_step = 14, .behind_flash = open, .then = Come(6)});
+  AddViewChange({.step = 13, .busy_step = 14, .behind_flash = open, .then = NextTool(6)});
 }
 
 void Kitchen_View::BinRottenVeg() {
   const BinTask task{.items = {.sprites = RottenVeg, .z = kFridgeZ, .held_z = kFridgeZ + 2},
                      .bin = FridgeBin,
+                     .sinks_back = true,
                      .shrink_to = 0.5F,
                      .reward = {kItemBurst, 1, 1},
-                     .then = Come(7)};
+                     .then = NextTool(7)};
   AddTask({.number = 6, .step = 15}, task);
 }
 
@@ -262,8 +262,8 @@ void Kitchen_View::WipeFridge() {
                        .fade = 11.76F,
                        .gone_at = 15,
                        .patch_reward = {kToolBurst, 0.5F},
-                       .finale_at = {673.97F, 410.63F},
-                       .then = Come(8)};
+                       .finale_at = {673.967529F, 410.625336F},
+                       .then = NextTool(8)};
   AddTask({.number = 7, .step = 18}, task);
 }
 
@@ -280,7 +280,7 @@ void Kitchen_View::FillBasket() {
                        .placed = fresh,
                        .squash = false,
                        .container = VegBasket.back(),
-                       .then = Come(9)};
+                       .then = NextTool(9)};
   AddTask({.number = 8, .step = 20}, panel, task);
 }
 
@@ -296,18 +296,17 @@ void Kitchen_View::FillShelves() {
                        .shadows = ItemSetShadow,
                        .placed = item_set,
                        .container = SidePanel,
-                       .then = Sequence([this] { TaskStep = kFridgeFilled; }, Popup())};
+                       .then = Sequence([this] { TaskStep = kFridgeFilled; }, OpenPopup())};
   AddTask({.number = 9, .step = 23}, panel, task);
-  AfterPopup(Flash());
+  AfterPopup(StartFlash());
 }
 
 void Kitchen_View::CloseFridge() {
-  // The towel may have left a faint patch, which must not hang over the room.
   const auto close = [this] {
     SetAllVisible(Join({{FridgeView}, VegBasket, VegShadow, ItemSetShadow, FridgeDirt}), false);
   };
   AddViewChange(
-      {.step = kFridgeFilled, .busy_step = 2600, .behind_flash = close, .then = Come(10)});
+      {.step = kFridgeFilled, .busy_step = 2600, .behind_flash = close, .then = NextTool(10)});
 }
 
 // The worktop
@@ -315,9 +314,8 @@ void Kitchen_View::CloseFridge() {
 void Kitchen_View::SprayDirt() {
   const std::string ready = "cleaning_spray_use_1_kvzov.png";
   const auto spray = [ready](int) {
-    return Sequence(Sound("Quilo_spray.mp3"),
-                    Animate(0.25F, {ready, "cleaning_spray_use_2_kvzov.png",
-                                    "cleaning_spray_use_3_kvzov.png", ready}));
+    return Squirt(
+        {ready, "cleaning_spray_use_2_kvzov.png", "cleaning_spray_use_3_kvzov.png", ready});
   };
   const HitTask task{.tool = {.sprite = CleaningSpray, .in_hand = {ready}, .grip = {{0, 110}}},
                      .targets = KitchenDirt,
@@ -327,7 +325,7 @@ void Kitchen_View::SprayDirt() {
                      .react = [this](int i) { SpongeBubble[i]->After(1, FadeIn(1)); },
                      .reward = {kGenericBurst, 0.25F, 2},
                      .reward_on = SpongeBubble,
-                     .then = Come(11)};
+                     .then = NextTool(11)};
   AddTask({.number = 10, .step = 26}, task);
 }
 
@@ -341,8 +339,8 @@ void Kitchen_View::SpongeDirt() {
       .fade = 9.8F,
       .gone_at = 15,
       .patch_reward = {kItemBurst, 0.35F},
-      .finale_at = {487.44F, 444.42F},
-      .then = Come(12)};
+      .finale_at = {487.436188F, 444.417419F},
+      .then = NextTool(12)};
   AddTask({.number = 11, .step = 29}, task);
 }
 
@@ -358,7 +356,7 @@ void Kitchen_View::PlaceUtensils() {
                        .placed = "kitchen_utensil_use_%d_kvzov.png",
                        .reward = {kGenericBurst, 0.25F, 1},
                        .container = DownPanel,
-                       .then = Come(13)};
+                       .then = NextTool(13)};
   AddTask({.number = 12, .step = 31}, panel, task);
 }
 
@@ -371,7 +369,7 @@ void Kitchen_View::SprayFragrance() {
       .work = Spray("HV_spray.mp3", *SprayMist),
       .react = bloom,
       .pause = 0,
-      .then = Finish(36)};
+      .then = LevelEnd(36)};
   AddTask({.number = 13, .step = 34}, task);
 }
 

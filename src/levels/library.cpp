@@ -4,31 +4,31 @@ namespace mervaline {
 namespace {
 
 constexpr Vec2 kTable{642.50F, 244.74F};
-constexpr Vec2 kStickyNotes[] = {{152.75F, 367.62F}, {264.83F, 371.71F}, {374.60F, 366.59F}};
-constexpr Vec2 kFloorGums[] = {{113.61F, 232.45F}, {400.70F, 273.41F}, {385.34F, 99.33F}};
-constexpr Vec2 kInkSpots[] = {{462.87F, 239.62F}, {556.52F, 82.94F}, {803.69F, 76.80F}};
-constexpr Vec2 kSpiderNets[] = {
+constexpr Points kStickyNotes = {{152.75F, 367.62F}, {264.83F, 371.71F}, {374.60F, 366.59F}};
+constexpr Points kFloorGums = {{113.61F, 232.45F}, {400.70F, 273.41F}, {385.34F, 99.33F}};
+constexpr Points kInkSpots = {{462.87F, 239.62F}, {556.52F, 82.94F}, {803.69F, 76.80F}};
+constexpr Points kSpiderNets = {
     {92.11F, 613.38F}, {400.70F, 678.91F}, {769.15F, 606.21F}, {554.99F, 392.19F}};
-constexpr Vec2 kBookDust[] = {{644.03F, 681.99F}, {647.87F, 543.75F}, {294, 456.71F}};
-constexpr Vec2 kShelfSlots[] = {{483.60F, 537.60F}, {870.48F, 536.58F}, {460.57F, 675.84F},
+constexpr Points kBookDust = {{644.03F, 681.99F}, {647.87F, 543.75F}, {294, 456.71F}};
+constexpr Points kShelfSlots = {{483.60F, 537.60F}, {870.48F, 536.58F}, {460.57F, 675.84F},
                                 {475.15F, 460.80F}, {140.47F, 472.07F}, {294, 605.19F},
                                 {856.66F, 608.26F}};
-constexpr Vec2 kBooks[] = {{556.52F, 286.72F}, {960.29F, 41.98F}, {523.51F, 65.54F},
+constexpr Points kBooks = {{556.52F, 286.72F}, {960.29F, 41.98F}, {523.51F, 65.54F},
                            {324.70F, 151.55F}, {65.25F, 299.01F}, {220.31F, 236.54F},
                            {329.31F, 301.06F}};
-constexpr Vec2 kGarbage[] = {{437.54F, 311.30F}, {203.42F, 288.77F}, {319.33F, 244.74F},
+constexpr Points kGarbage = {{437.54F, 311.30F}, {203.42F, 288.77F}, {319.33F, 244.74F},
                              {425.26F, 173.06F}, {273.27F, 90.11F},  {582.62F, 146.43F},
                              {401.46F, 40.96F},  {755.34F, 169.98F}, {884.29F, 355.33F},
                              {670.90F, 45.06F}};
-constexpr Vec2 kShelvesCentre{448.29F, 563.20F};
+constexpr Vec2 kShelvesCentre{448.287659F, 563.201782F};
 
-constexpr Vec2 kHoles[] = {{382.27F, 476.16F}, {447.52F, 506.88F}, {568.04F, 494.59F},
+constexpr Points kHoles = {{382.27F, 476.16F}, {447.52F, 506.88F}, {568.04F, 494.59F},
                            {463.64F, 427.01F}, {390.72F, 304.13F}, {452.13F, 349.19F},
                            {451.36F, 206.85F}};
-constexpr Vec2 kTermites[] = {{558.82F, 529.41F}, {449.06F, 368.64F}, {449.82F, 234.50F}};
+constexpr Points kTermites = {{558.82F, 529.41F}, {449.06F, 368.64F}, {449.82F, 234.50F}};
 
 constexpr Vec2 kToolRest{79.83F, 125};
-constexpr Vec2 kBucketParts[] = {
+constexpr Points kBucketParts = {
     {92.88F, 98.30F}, {97.49F, 147.46F}, {97.49F, 147.46F}, {92.88F, 98.30F}};
 constexpr int kWaterPart = 2;  // Its index in BucketPart.
 constexpr Grip kSpongeGrip{{0, 70}};
@@ -104,7 +104,7 @@ void Library_View::BuildBucket() {
     BucketPart.push_back(AddTool(Numbered("bucket_back_part_lvzov_%d.png", number++), rest));
   }
   BucketPart[kWaterPart]->SetOpacity(0);
-  BucketBubbles = AddEffect(*this, "Bubble_Particle.plist", {98.25F, 154.62F}, 10);
+  BucketBubbles = AddEffect(*this, "Bubble_Particle.plist", {98.25F, 154.62F}, kToolZ);
   CleaningBottle = AddTool("cleaning-bottle_close_thumb_tvzov.png", {259.52F, 93.18F});
   CleaningBottle->SetFlipped(true);
   BottleDrop = CleaningBottle->AddSprite("cleaning_bottle_drop_tvzov.png",
@@ -129,7 +129,7 @@ void Library_View::BinGarbage() {
   const BinTask task{
       .items = {.sprites = GarbageItem, .grip = {{0, 110}}, .z = 0, .held_z = 5, .dusty = true},
       .bin = RoomBin,
-      .then = Come(2)};
+      .then = NextTool(2)};
   AddTask({.number = 1, .step = 1}, task);
 }
 
@@ -140,7 +140,7 @@ void Library_View::ShelveBooks() {
                        .placed = upright,
                        .reward = {kToolBurst, 1, 1},
                        .container = RoomBackground,
-                       .then = Come(3)};
+                       .then = NextTool(3)};
   AddTask({.number = 2, .step = 4}, task);
 }
 
@@ -155,7 +155,7 @@ void Library_View::DustBooks() {
       .dust = DusterDust,
       .fade = 2.94F,
       .finale_at = kShelvesCentre,
-      .then = Come(4)};
+      .then = NextTool(4)};
   AddTask({.number = 3, .step = 7}, task);
 }
 
@@ -171,19 +171,19 @@ void Library_View::SweepWebs() {
       .dust = WebDust,
       .fade = 3.92F,
       .finale_at = kShelvesCentre,
-      .then = Popup()};
+      .then = OpenPopup()};
   AddTask({.number = 4, .step = 9}, task);
-  AfterPopup(Come(5));
+  AfterPopup(NextTool(5));
 }
 
 // The floor
 
 void Library_View::FillBucket() {
   const std::string open = "cleaning-bottle_open_thumb_tvzov.png";
-  const auto bubble = [this] { BucketBubbles->SetVisible(true); };
+  const auto BottleDone = [this] { BucketBubbles->SetVisible(true); };
   const auto fill = [this] {
     BucketPart[kWaterPart]->After(2, FadeIn(1));
-    ToolCompleteParticle({95.95F, 153.60F}, {kItemBurst, 0.5F, 3});
+    ToolCompleteParticle({95.950844F, 153.600616F}, {kItemBurst, 0.5F, 3});
   };
   const SingleHitTask task{
       .tool = {.sprite = CleaningBottle,
@@ -193,26 +193,27 @@ void Library_View::FillBucket() {
                .comes_with = {BucketPart.begin(), BucketPart.end()}},
       .zone = {{95.95F, 156.67F}},
       .hop = {{70, 130}},
-      .work = Sequence(Pour(*BottleDrop, "cleaning-bottle_use_tvzov.png", open), bubble),
+      .work = Sequence(BottlePour(*BottleDrop, "cleaning-bottle_use_tvzov.png", open), BottleDone),
       .react = fill,
-      .then = Come(6)};
+      .then = NextTool(6)};
   AddTask({.number = 5, .step = 11}, task);
 }
 
 void Library_View::SoakSponge() {
   constexpr Vec2 kOpening{94.42F, 155.65F};
-  constexpr Vec2 kAfloat{96.72F, 166.91F};
+  constexpr Vec2 kAfloat{96.71846F, 166.912659F};
   const auto sparkle = [this] {
-    ToolCompleteParticle({115.91F, 165.89F}, {kGenericBurst, 0.25F, 1});
+    ToolCompleteParticle({115.908897F, 165.888687F}, {kGenericBurst, 0.25F, 1});
   };
-  const SingleHitTask task{
-      .tool = {.sprite = Sponge, .grip = kSpongeGrip, .hints_again = true},
-      .zone = {kOpening},
-      .hop = {.beside = kAfloat - kOpening, .height = 200},
-      .work = Sequence(ChangePicture("sponge_use_1_lvzov.png"), Sound("water_Splash.mp3")),
-      .react = sparkle,
-      .stays = true,
-      .then = Offer(7)};
+  const Action SpongeSoaked =
+      Sequence(ChangePicture("sponge_use_1_lvzov.png"), Sound("water_Splash.mp3"));
+  const SingleHitTask task{.tool = {.sprite = Sponge, .grip = kSpongeGrip, .hints_again = true},
+                           .zone = {kOpening},
+                           .hop = {.beside = kAfloat - kOpening, .height = 200},
+                           .work = SpongeSoaked,
+                           .react = sparkle,
+                           .stays = true,
+                           .then = Offer(7)};
   AddTask({.number = 6, .step = 13}, task);
 }
 
@@ -225,30 +226,32 @@ void Library_View::WipeInk() {
                        .sound = "brush.mp3",
                        .fade = 2.94F,
                        .gone_at = 15,
-                       .finale_at = {480.53F, 157.70F},
-                       .then = Come(8)};
+                       .finale_at = {480.527649F, 157.696609F},
+                       .then = NextTool(8)};
   AddTask({.number = 7, .step = 15}, task);
 }
 
 void Library_View::ScrapeGum() {
   const auto scrape = [this](int i) {
     Sprite* gum = FloorGum[i];
-    const auto get_under = [this, gum] { gum->SetZ(Scraper->z() + 1); };
-    const auto lift = [gum] { gum->SetVisible(false); };
-    return Sequence(Sound("DT_cotton_rub.mp3"), get_under, MoveBy(0.5F, {-60, 60}), lift,
-                    ChangePicture("scraper_use_1_lvzov.png"));
+    const Action ScrapeStart =
+        Sequence(Sound("DT_cotton_rub.mp3"), [gum] { gum->SetZ(kToolZ + 1); });
+    const Action ScrapeEnd =
+        Sequence([gum] { gum->SetVisible(false); }, ChangePicture("scraper_use_1_lvzov.png"));
+    return Sequence(ScrapeStart, MoveBy(0.5F, {-60, 60}), ScrapeEnd);
   };
   const HitTask task{.tool = {.sprite = Scraper,
                               .in_hand = {"scraper_use_lvzov.png"},
                               .grip = {.held = {0, 70}, .contact = Vec2{15, 70}}},
                      .targets = FloorGum,
+                     .zones = HitTask::Zones::kLaid,
                      .marks = Arrows(50),
                      .hop = {{80, -60}},
                      .work = scrape,
                      .reward = {kToolBurst, 0.5F, 2},
-                     .then = Popup()};
+                     .then = OpenPopup()};
   AddTask({.number = 8, .step = 17}, task);
-  AfterPopup(Come(9));
+  AfterPopup(NextTool(9));
 }
 
 // The sticky notes
@@ -256,9 +259,7 @@ void Library_View::ScrapeGum() {
 void Library_View::SprayNotes() {
   const std::string ready = "water_spray_use_1_lvzov.png";
   const auto spray = [ready](int) {
-    return Sequence(Sound("Quilo_spray.mp3"),
-                    Animate(0.25F, {ready, "water_spray_use_2_lvzov.png",
-                                    "water_spray_use_3_lvzov.png", ready}));
+    return Squirt({ready, "water_spray_use_2_lvzov.png", "water_spray_use_3_lvzov.png", ready});
   };
   const auto flutter_down = [this](int i) {
     const auto swing = [](float degrees) {
@@ -268,12 +269,13 @@ void Library_View::SprayNotes() {
   };
   const HitTask task{.tool = {.sprite = WaterSpray, .in_hand = {ready}, .grip = {{0, 110}}},
                      .targets = StickyNote,
+                     .zones = HitTask::Zones::kLaid,
                      .marks = Arrows(50),
                      .hop = {{-25, -15}},
                      .work = spray,
                      .react = flutter_down,
                      .reward = {kItemBurst, 0.5F, 2},
-                     .then = Come(10)};
+                     .then = NextTool(10)};
   AddTask({.number = 9, .step = 20}, task);
 }
 
@@ -285,7 +287,7 @@ void Library_View::WipeStickyGum() {
       .sound = "Quilo_towel.mp3",
       .fade = 2.94F,
       .gone_at = 15,
-      .finale_at = {267.13F, 366.59F},
+      .finale_at = {267.12973F, 366.593262F},
       .finale_scale = 0.5F,
       .then = Offer(11)};
   AddTask({.number = 10, .step = 23}, task);
@@ -300,47 +302,48 @@ void Library_View::OpenTable() {
   };
   AddTask({.number = 11, .step = 25},
           TapTask{.fixture = LibraryTable, .arrow = kTable + Vec2{0, 100}, .on_tap = look_closer});
-  const auto open = [this] { SetAllVisible(Join({TableView, Hole, Termite}), true); };
-  AddViewChange({.step = 26, .busy_step = 27, .behind_flash = open, .then = Come(12)});
+  const auto TableViewOpen = [this] { SetAllVisible(Join({TableView, Hole, Termite}), true); };
+  AddViewChange({.step = 26, .busy_step = 27, .behind_flash = TableViewOpen, .then = NextTool(12)});
 }
 
 void Library_View::SprayTermites() {
+  const auto TermiteMist = [this](int) { return Spray("Quilo_spray.mp3", *WhiteSprayMist); };
   const auto vanish = [this](int i) {
     Termite[i]->After(1, Together(ScaleTo(1, 0), RotateBy(1, 360)));
   };
   const HitTask task{.tool = {.sprite = TermiteSpray, .grip = kCanGrip},
                      .targets = Termite,
-                     .by_zones = true,
+                     .zones = HitTask::Zones::kMet,
                      .marks = Arrows(90),
                      .hop = {{-110, -120}},
-                     .work = [this](int) { return Spray("Quilo_spray.mp3", *WhiteSprayMist); },
+                     .work = TermiteMist,
                      .react = vanish,
                      .reward = {kToolBurst, 1, 2},
-                     .then = Come(13)};
+                     .then = NextTool(13)};
   AddTask({.number = 12, .step = 28}, task);
 }
 
 void Library_View::FillHoles() {
   const std::string ready = "wood_filler_use_1_lvzov.png";
-  const auto squeeze = [ready](int) {
+  const auto FillerSqueeze = [ready](int) {
     return Sequence(ChangePicture("wood_filler_use_2_lvzov.png"), Sound("P021_squeeze_cream.mp3"),
                     Delay(1), ChangePicture(ready));
   };
   const HitTask task{
       .tool = {.sprite = WoodFiller, .in_hand = {ready}, .grip = {.held = {0, 130}, .reach = 3}},
       .targets = Hole,
-      .by_zones = true,
+      .zones = HitTask::Zones::kMet,
       .marks = kRings,
       .hop = {{0, 85}},
-      .work = squeeze,
+      .work = FillerSqueeze,
       .react = [this](int i) { FillerSpot[i]->After(1, FadeIn(1)); },
       .reward = {kItemBurst, 0.5F, 2},
-      .then = Come(14)};
+      .then = NextTool(14)};
   AddTask({.number = 13, .step = 31}, task);
 }
 
 void Library_View::ColourFillings() {
-  const auto spray = [this](int) {
+  const auto ColourMist = [this](int) {
     return Sequence(ChangePicture("color_spray_use_2_lvzov.png"),
                     Spray("Quilo_spray.mp3", *WoodColourMist),
                     ChangePicture("color_spray_use_1_lvzov.png"));
@@ -350,24 +353,24 @@ void Library_View::ColourFillings() {
   };
   const HitTask task{.tool = {.sprite = ColourSpray, .grip = kCanGrip},
                      .targets = FillerSpot,
-                     .by_zones = true,
+                     .zones = HitTask::Zones::kMet,
                      .marks = Arrows(70, 0.5F),
                      .hop = {{-110, -90}},
-                     .work = spray,
+                     .work = ColourMist,
                      .react = blend_in,
                      .reward = {kGenericBurst, 0.25F, 2},
-                     .then = Flash()};
+                     .then = StartFlash()};
   AddTask({.number = 14, .step = 34}, task);
 }
 
 void Library_View::CloseTable() {
   // The background has the mended table under the worm-eaten one.
-  const auto close = [this] { SetAllVisible(Join({TableView, {LibraryTable}}), false); };
-  const auto sparkle = [this] { ToolCompleteParticle(kTable, {kGenericBurst, 0.5F}); };
+  const auto TableViewClose = [this] { SetAllVisible(Join({TableView, {LibraryTable}}), false); };
+  const auto TableBurst = [this] { ToolCompleteParticle(kTable, {kGenericBurst, 0.5F}); };
   AddViewChange({.step = 37,
                  .busy_step = 38,
-                 .behind_flash = close,
-                 .then = Sequence(sparkle, Delay(0.5F), Finish(39))});
+                 .behind_flash = TableViewClose,
+                 .then = Sequence(TableBurst, Delay(0.5F), LevelEnd(39))});
 }
 
 }  // namespace mervaline

@@ -19,11 +19,10 @@ constexpr std::array PraiseVoice{"amazing.mp3",
                                  "you_have_got_skills.mp3",
                                  "excellent.mp3"};
 
-constexpr char kBoxPicture[] = "CloseNormal.png";
-constexpr Vec2 kTargetZoneStart[] = {
+constexpr const char* kBoxPicture = "CloseNormal.png";
+constexpr Points kTargetZoneStart = {
     {640, 384}, {501.18F, 313.2F}, {741.86F, 259.2F}, {3937.46F, 55.2F}, {3439.89F, 25.2F}};
 
-constexpr int kToolZ = 10;
 constexpr Vec2 kProgressSlide{500, 0};
 // The progress panel's opacity tells where it is.
 constexpr int kPanelOut = 255;
@@ -34,12 +33,8 @@ constexpr int kPanelIn = 254;
 // Building
 
 StepRoom::StepRoom(RoomContract contract, const std::string& background)
-    : RoomLevel(std::move(contract)), RoomBackground(AddSprite(background, {.at = kScreenCentre})) {
-  AddHintMarks();
-  AddZones();
-  AddPopup({.popup = 15, .girl = 15, .particles = 15});
-  FlashLayer = AddSprite("white_bg 2.png", {.at = kScreenCentre, .z = 500, .opacity = 0});
-}
+    : RoomLevel(std::move(contract)),
+      RoomBackground(AddSprite(background, {.at = kScreenCentre})) {}
 
 void StepRoom::AddHintMarks() {
   RingMark = AddCopies(*this, 20, "indicator_kvzov.png",
@@ -69,7 +64,7 @@ Bin StepRoom::AddRoomBin() {
   return {.back = AddSprite("dustbin_back_part_kvzov2.png", waiting),
           .front = AddSprite("dustbin_front_part_kvzov2.png", waiting),
           .opening = {118.98F, 169.98F},
-          .inside = {115.91F, 165.89F}};
+          .inside = {115.908897F, 165.888687F}};
 }
 
 ParticleSystem* StepRoom::AddEffect(Node& parent, const std::string& file, Vec2 at, int z) {
@@ -79,8 +74,13 @@ ParticleSystem* StepRoom::AddEffect(Node& parent, const std::string& file, Vec2 
 }
 
 void StepRoom::Begin() {
+  AddHintMarks();
   // Added after the tools, so that they pass behind it.
   AddProgressPanel({.at = Vec2{35, 451.59F} - kProgressSlide, .z = kToolZ}, {25.33F, 149.5F});
+  ProgressBar->SetZ(kToolZ);
+  FlashLayer = AddSprite("white_bg 2.png", {.at = kScreenCentre, .z = 500, .opacity = 0});
+  AddPopup({.popup = 15, .girl = 15, .particles = 15});
+  AddZones();
   arrivals_ = Add<Node>();
   TouchLock = kBusy;
   ToolCome(1);
@@ -154,40 +154,44 @@ void StepRoom::Task::Accept() {
 
 // Pieces of a script
 
-Action StepRoom::Come(int task) {
+Action StepRoom::NextTool(int task) {
   return [this, task] { ToolCome(task); };
 }
 
 Action StepRoom::Offer(int task, float wait) {
-  const auto hint = [this, task] {
+  const auto ComeHint = [this, task] {
     MakeCurrent(task);
     OneWayHand(task);
   };
-  return Sequence(hint, Delay(wait), [this] { touch_manage(); });
+  const auto ComeUnlock = [this] { touch_manage(); };
+  return Sequence(ComeHint, Delay(wait), ComeUnlock);
 }
 
-Action StepRoom::Popup() {
+Action StepRoom::OpenPopup() {
   return [this] { appreciation_popup_method(); };
 }
 
-Action StepRoom::Flash() {
+Action StepRoom::StartFlash() {
   return [this] { flash_effect_method(); };
 }
 
-Action StepRoom::Finish(int last_step) {
+Action StepRoom::LevelEnd(int last_step) {
   return [this, last_step] {
     ViewEndParticle();
     TaskStep = last_step;
   };
 }
 
-Action StepRoom::Pour(Sprite& drop, const std::string& tipped, const std::string& upright) {
-  const auto drip_twice = [this, &drop] {
-    drop.Run(Repeat(2, Sequence(Show(), MoveBy(0.9F, {0, -90}), Hide(), MoveBy(0.1F, {0, 90}))));
-    Drop_Sound();
-    ScheduleOnce(&StepRoom::Drop_Sound, 1);
+Action StepRoom::BottlePour(Sprite& drop, const std::string& tipped, const std::string& upright) {
+  const auto drip_twice = [&drop] {
+    drop.Run(Repeat(
+        2, Sequence(&Drop_Sound, Show(), MoveBy(0.9F, {0, -90}), Hide(), MoveBy(0.1F, {0, 90}))));
   };
   return Sequence(ChangePicture(tipped), drip_twice, Delay(2), ChangePicture(upright));
+}
+
+Action StepRoom::Squirt(const std::vector<std::string>& pictures) {
+  return Sequence(Sound("Quilo_spray.mp3"), Animate(0.25F, pictures));
 }
 
 Action StepRoom::Spray(const std::string& sound, ParticleSystem& mist) {
@@ -230,8 +234,8 @@ void StepRoom::ProgressPanel_Come(float delay) {
 void StepRoom::ProgressPanel_Go(float delay) {
   if (ProgressPanel->opacity() != kPanelIn) return;
   ProgressPanel->SetOpacity(kPanelOut);
-  ProgressPanel->After(delay, MoveBy(0.3F, -kProgressSlide, Ease::kBackOut),
-                       [this] { ProgressBar->SetPercentage(0); });
+  const auto BarReset = [this] { ProgressBar->SetPercentage(0); };
+  ProgressPanel->After(delay, MoveBy(0.3F, -kProgressSlide, Ease::kBackOut), BarReset);
 }
 
 void StepRoom::ToolCompleteParticle(Vec2 at, const Reward& reward) {
@@ -265,10 +269,11 @@ void StepRoom::flash_effect_method() {
 }
 
 void StepRoom::appreciation_popup_method() {
-  popup().Open([this] {
+  const auto PopupReady = [this] {
     popup().Arm();
     touch_manage();
-  });
+  };
+  popup().Open(PopupReady);
 }
 
 void StepRoom::appreciationLayer_Hide() {

@@ -17,6 +17,7 @@ class StepRoom : public RoomLevel {
   static constexpr int kTaken = 254;
   static constexpr int kBinned = 253;
 
+  static constexpr int kToolZ = 10;
   // Tools, bins and panels wait this far from where they come to rest.
   static constexpr Vec2 kSlideIn{1000, 0};
 
@@ -46,18 +47,21 @@ class StepRoom : public RoomLevel {
   void AddTask(TaskId id, TapTask task);
   void AfterPopup(Action action) { after_popups_.push_back(std::move(action)); }
   void AddViewChange(ViewChange change) { view_changes_.push_back(std::move(change)); }
+  // Adds the furniture that all three rooms have, and starts the first task.
   void Begin();
 
   // What may follow a task.
-  Action Come(int task);
+  Action NextTool(int task);
   // Starts a task for which nothing slides in: its hint at once, and touches after `wait`.
   Action Offer(int task, float wait = 0);
-  Action Popup();
-  Action Flash();
-  Action Finish(int last_step);
+  Action OpenPopup();
+  Action StartFlash();
+  Action LevelEnd(int last_step);
 
   // What tools do at their targets.
-  Action Pour(Sprite& drop, const std::string& tipped, const std::string& upright);
+  static Action BottlePour(Sprite& drop, const std::string& tipped, const std::string& upright);
+  // The bottle shows four pictures while it hisses.
+  static Action Squirt(const std::vector<std::string>& pictures);
   static Action Spray(const std::string& sound, ParticleSystem& mist);
 
   static void SetAllVisible(const Sprites& sprites, bool visible);
@@ -71,8 +75,10 @@ class StepRoom : public RoomLevel {
   void appreciation_popup_method();
   void ViewEndParticle() { FinishRoom(); }
 
+  static void Drop_Sound() { PlaySound("cream_drop.mp3"); }
   static void Return_Sound() { PlaySound("general_tools_back_to_place.mp3"); }
   static void PopupOpen_Sound() { PlaySound("open_the_popup.mp3"); }
+  // Nothing plays these four.
   static void Touchwood_Sound() { PlaySound("button_touch_Wood.mp3"); }
   static void ToolCome_Sound() { PlaySound("tool_aayu.mp3"); }
   static void ToolBack_Sound() { PlaySound("Pachhu_gayu.mp3"); }
@@ -115,7 +121,6 @@ class StepRoom : public RoomLevel {
   void Appriciation_Sound();
   void appreciationLayer_Hide();
   void Dustbin_Particle1();
-  void Drop_Sound() { PlaySound("cream_drop.mp3"); }
 
   std::map<int, std::unique_ptr<Task>> tasks_;
   Task* current_ = nullptr;  // Only this one takes touches.

@@ -78,19 +78,20 @@ class StepRoom::Carrying : public Task {
     ++room_.TaskCount;
   }
 
-  // After a contact that was not the last.
-  void ResumeAfter(float seconds) {
+  // After a contact that was not the last, and that takes `seconds` to play out.
+  void ResumeStep(float seconds) {
     room_.RoomBackground->After(seconds, [this] { room_.TaskStep = step(); });
     room_.ScheduleOnce(&StepRoom::touch_manage, seconds + kSettle);
   }
 
   // After the last contact.
-  void EndAfter(float seconds, Action ending) {
+  void CloseTask(float seconds, Action ending) {
     room_.TaskStep = step() + 3;
     room_.RoomBackground->After(seconds + kSettle, std::move(ending));
   }
 
-  Action LeaveThen(Action then, float pause = kSlideSeconds) {
+  // Sends away what the task has brought, and goes on after `pause`.
+  Action SendToolOut(Action then, float pause = kSlideSeconds) {
     return Sequence([this] { room_.ToolOut(id_.number); }, Delay(pause), std::move(then));
   }
 
@@ -157,15 +158,16 @@ class StepRoom::Hitting final : public UsingTool {
       : UsingTool(room, id, task.tool), task_(std::move(task)) {}
 
   void ShowHint() override {
-    if (task_.by_zones) LayOver(room_.TargetZone, task_.targets);
+    if (task_.zones != HitTask::Zones::kNone) LayOver(room_.TargetZone, task_.targets);
     room_.ShowMarks(task_.marks, task_.targets);
     HintTowards(*task_.targets.front());
   }
 
  private:
   void TestContacts() override {
+    const Sprites& boxes = task_.zones == HitTask::Zones::kMet ? room_.TargetZone : task_.targets;
     for (int i = 0; i < CountOf(task_.targets); ++i) {
-      Sprite& target = *(task_.by_zones ? room_.TargetZone : task_.targets)[i];
+      Sprite& target = *boxes[i];
       if (target.opacity() == kPending && Meets(target)) return Hit(target, i);
     }
   }
@@ -180,10 +182,10 @@ class StepRoom::Hitting final : public UsingTool {
     const Sprite& rewarded = task_.reward_on.empty() ? target : *task_.reward_on[index];
     room_.ToolCompleteParticle(rewarded.position(), task_.reward);
 
-    if (room_.TaskCount < CountOf(task_.targets)) return ResumeAfter(task_.lasts);
+    if (room_.TaskCount < CountOf(task_.targets)) return ResumeStep(task_.lasts);
     room_.HideAllMarks(task_.marks);
     held().SetOpacity(kTaken);
-    EndAfter(task_.lasts, LeaveThen(task_.then));
+    CloseTask(task_.lasts, SendToolOut(task_.then));
   }
 
   HitTask task_;
@@ -207,7 +209,7 @@ class StepRoom::HittingOnce final : public UsingTool {
     PopupOpen_Sound();
     held().Run(Sequence(
         HopTo(first_zone(), task_.hop), task_.work,
-        task_.stays ? task_.then : Sequence(GoHome(), LeaveThen(task_.then, task_.pause))));
+        task_.stays ? task_.then : Sequence(GoHome(), SendToolOut(task_.then, task_.pause))));
     task_.react();
   }
 
@@ -217,9 +219,10 @@ class StepRoom::HittingOnce final : public UsingTool {
 class StepRoom::Scrubbing final : public UsingTool {
  public:
   Scrubbing(StepRoom& room, TaskId id, ScrubTask task)
-      : UsingTool(room, id, task.tool), task_(std::move(task)), patches_(MakePatches()) {}
+      : UsingTool(room, id, task.tool), task_(std::move(task)) {}
 
   void ShowHint() override {
+    patches_ = MakePatches();
     if (task_.area) {
       Lay(*patches_.front().zone, *task_.area);
     } else if (!task_.foam_is_zone) {
@@ -263,7 +266,7 @@ class StepRoom::Scrubbing final : public UsingTool {
       if (!Meets(*patch.zone)) continue;
       Rub(patch);
       if (patch.zone->opacity() <= task_.gone_at) Clear(patch);
-      if (room_.ProgressBar->percentage() > task_.done_above) return Complete(patch);
+      if (room_.ProgressBar->percentage() > task_.done_above) return Complete();
     }
   }
 
@@ -287,19 +290,26 @@ class StepRoom::Scrubbing final : public UsingTool {
     room_.ToolCompleteParticle(patch.dirt.front()->position(), task_.patch_reward);
   }
 
-  // The bar is full a few strokes before the last patch is clean.
-  void Complete(const Patch& last) {
+  void Complete() {
     room_.TaskStep = step() + 2;
     room_.HideAllMarks(task_.marks);
     room_.ProgressBar->SetPercentage(100);
-    Park(*last.zone);
-    for (Sprite* dirt : last.dirt) Park(*dirt);
+    RemoveLeftovers();
     room_.FingerBox->SetPosition(-kOutOfReach);
     OnLetGo();
     room_.ProgressPanel_Go(0.5F);
     held().Run(GoHome());
     room_.ToolCompleteParticle(task_.finale_at, {kGenericBurst, task_.finale_scale, 0.5F});
-    room_.After(0.5F, LeaveThen(task_.then));
+    room_.After(0.5F, SendToolOut(task_.then));
+  }
+
+  // The bar is full a few strokes early, and those may be missing on any of the patches.
+  void RemoveLeftovers() {
+    for (const Patch& patch : patches_) {
+      if (patch.zone->opacity() == 0) continue;
+      Park(*patch.zone);
+      for (Sprite* dirt : patch.dirt) Park(*dirt);
+    }
   }
 
   ScrubTask task_;
@@ -331,6 +341,7 @@ class StepRoom::Tidying : public Carrying {
   const Sprites& items() const { return items_.sprites; }
   bool AllDone() const { return room_.TaskCount == CountOf(items()); }
 
+  // Afresh: two pulses on one item would make it jitter.
   void PulseAll() {
     for (Sprite* item : items()) {
       item->StopAllActions();
@@ -388,7 +399,7 @@ class StepRoom::Binning final : public Tidying {
 
   void OnReturned() override {
     held().SetOpacity(kPending);
-    held().SetZ(task_.items.z);
+    if (task_.sinks_back) held().SetZ(task_.items.z);
     PulseAll();
   }
 
@@ -398,18 +409,19 @@ class StepRoom::Binning final : public Tidying {
     DropInBin(held());
     if (!AllDone()) {
       StartPuffing();
-      return ResumeAfter(1);
+      return ResumeStep(1);
     }
     task_.bin.back->SetOpacity(kTaken);
     if (task_.finale_at) room_.ToolCompleteParticle(*task_.finale_at, {kGenericBurst, 1, 1});
-    EndAfter(1, LeaveThen(task_.then));
+    CloseTask(1, SendToolOut(task_.then));
   }
 
   void DropInBin(Sprite& item) {
     item.SetOpacity(kBinned);
     PlaySound("Dustbin.mp3");
+    const auto BinSquash = [this] { RunOnBin(Squash()); };
     item.Run(Sequence(Together(Toss(task_.bin.inside, -360), ScaleTo(1, task_.shrink_to)), Hide(),
-                      [this] { RunOnBin(Squash()); }));
+                      BinSquash));
     room_.ToolCompleteParticle(task_.bin.inside, task_.reward);
   }
 
@@ -444,9 +456,10 @@ class StepRoom::Placing : public Tidying {
   }
 
   virtual void OnPlaced() {
-    if (AllDone()) return EndAfter(1, task_.then);
+    held().SetOpacity(kTaken);
+    if (AllDone()) return CloseTask(1, task_.then);
     StartPuffing();
-    ResumeAfter(1);
+    ResumeStep(1);
   }
 
   const PlaceTask task_;
@@ -465,7 +478,6 @@ class StepRoom::Placing : public Tidying {
     if (!Meets(shadow())) return;
     MakeContact();
     shadow().SetOpacity(kTaken);
-    held().SetOpacity(kTaken);
     PopupOpen_Sound();
     held().Run(
         Sequence(Toss(shadow().position(), 360), Hide(), Place(ParkPos), [this] { Land(); }));
@@ -500,7 +512,7 @@ class StepRoom::PlacingFromPanel final : public Placing {
 
   void OnPlaced() override {
     CloseGap();
-    AllDone() ? EndAfter(1.5F, LeaveThen(task_.then)) : ResumeAfter(1.5F);
+    AllDone() ? CloseTask(1.5F, SendToolOut(task_.then)) : ResumeStep(1.5F);
   }
 
   void CloseGap() {

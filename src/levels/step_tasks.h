@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 // The kinds of task that a StepRoom plays, as the data in which a room describes them. Their rules
 // are in step_tasks.cpp.
 namespace mervaline {
+
+// Where the sprites of a group lie.
+using Points = std::initializer_list<Vec2>;
 
 // A task's place in its room.
 struct TaskId {
@@ -49,9 +53,9 @@ struct Reward {
   float scale = 1;
   float delay = 0;
 };
-constexpr char kGenericBurst[] = "Gen_Par.plist";
-constexpr char kToolBurst[] = "ToolEndParticle_5.plist";
-constexpr char kItemBurst[] = "newParticles_4.plist";
+constexpr const char* kGenericBurst = "Gen_Par.plist";
+constexpr const char* kToolBurst = "ToolEndParticle_5.plist";
+constexpr const char* kItemBurst = "newParticles_4.plist";
 
 struct Tool {
   Sprite* sprite = nullptr;            // At rest it shows the picture that it was made with.
@@ -71,9 +75,13 @@ struct Hop {
 
 // The tool is brought to each target in turn. It does the rest by itself, and goes home.
 struct HitTask {
+  // Whether the hint lays a TargetZone on each target, and whether the tool has to meet that zone
+  // in place of the target's picture.
+  enum class Zones { kNone, kLaid, kMet };
+
   Tool tool{};
   Sprites targets{};
-  bool by_zones = false;  // Contact is with a TargetZone on each target, not with its picture.
+  Zones zones = Zones::kNone;
   Marks marks{};
   Hop hop{};
   // These two are given the target's index.
@@ -139,6 +147,7 @@ struct Items {
 struct BinTask {
   Items items{};
   Bin bin{};
+  bool sinks_back = false;  // An item that is let go returns to its group's z.
   float shrink_to = 1;
   Reward reward{kItemBurst, 0.5F, 1};
   std::optional<Vec2> finale_at{};

@@ -3,38 +3,43 @@
 namespace mervaline {
 namespace {
 
-constexpr Vec2 kRoomToiletStains[] = {{756.87F, 316.42F}, {765.31F, 311.30F}, {756.87F, 316.42F}};
-constexpr Vec2 kRoomBasinStains[] = {{324.70F, 412.67F}, {330.07F, 416.77F}};
-constexpr Vec2 kRoomMirrorStains[] = {{310.12F, 557.06F}, {358.48F, 584.71F}};
-constexpr Vec2 kItemPlaces[] = {{498.18F, 656.39F}, {555.75F, 655.36F}, {499.72F, 536.58F},
-                                {551.92F, 537.60F}, {501.25F, 399.36F}, {556.52F, 412.67F}};
-constexpr Vec2 kFloorItems[] = {{138.94F, 261.12F}, {861.27F, 195.58F}, {381.50F, 201.73F},
-                                {310.88F, 101.38F}, {922.68F, 50.18F},  {95.95F, 64.51F}};
-constexpr Vec2 kFloorDirt[] = {{172.71F, 203.78F}, {512, 157.70F}, {850.52F, 68.61F}};
-constexpr Vec2 kFloorCentre{464.41F, 151.55F};
+constexpr Points kRoomToiletStains = {
+    {756.8703F, 316.417084F}, {765.314087F, 311.297089F}, {756.8703F, 316.417084F}};
+constexpr Points kRoomBasinStains = {{324.701111F, 412.67334F}, {330.074432F, 416.769379F}};
+constexpr Points kRoomMirrorStains = {{310.116364F, 557.057739F}, {358.476349F, 584.705811F}};
+constexpr Points kItemPlaces = {{498.182892F, 656.385986F}, {555.754272F, 655.362061F},
+                                {499.718109F, 536.577698F}, {551.916138F, 537.601746F},
+                                {501.253387F, 399.361298F}, {556.521851F, 412.67334F}};
+constexpr Points kFloorItems = {{138.937469F, 261.120911F}, {861.266357F, 195.584717F},
+                                {381.504883F, 201.728775F}, {310.883972F, 101.376465F},
+                                {922.675903F, 50.176353F},  {95.950844F, 64.512413F}};
+constexpr Points kFloorDirt = {
+    {172.712631F, 203.776794F}, {512, 157.696609F}, {850.519775F, 68.608353F}};
+constexpr Vec2 kFloorCentre{464.407654F, 151.552628F};
 
-constexpr Vec2 kToiletStains[] = {{466.71F, 250.88F}, {493.58F, 258.05F}, {485.13F, 251.90F}};
-constexpr Vec2 kToiletSplashes[] = {{478.99F, 256}, {478.22F, 249.86F}};
-constexpr Vec2 kBowl{469.01F, 260.10F};
+constexpr Points kToiletStains = {
+    {466.71051F, 250.880905F}, {493.577148F, 258.04895F}, {485.133331F, 251.904892F}};
+constexpr Points kToiletSplashes = {{478.992432F, 256.000885F}, {478.224792F, 249.856903F}};
+constexpr Vec2 kBowl{469.013367F, 260.096924F};
 
-constexpr Vec2 kMirrorStains[] = {{445.98F, 550.91F}, {565.73F, 600.07F}};
-constexpr Vec2 kMirrorDrops[] = {{449.82F, 555.01F}, {527.35F, 621.57F}};
-constexpr Vec2 kBasinStains[] = {{495.88F, 192.51F}, {489.74F, 194.56F}};
-constexpr Vec2 kBasinSplashes[] = {{497.42F, 204.80F}, {524.28F, 198.66F}};
-constexpr Vec2 kBasin{492.04F, 199.68F};
-constexpr Vec2 kUnderTap{494.34F, 201.73F};
-constexpr Zone kTap{{550.38F, 274.43F}, 3};
-constexpr Zone kMirror{{476.41F, 546.13F}, 3};
+constexpr Points kMirrorStains = {{445.984833F, 550.913757F}, {565.733276F, 600.065918F}};
+constexpr Points kMirrorDrops = {{449.822906F, 555.009766F}, {527.352356F, 621.569946F}};
+constexpr Points kBasinStains = {{495.880035F, 192.512756F}, {489.739105F, 194.560745F}};
+constexpr Points kBasinSplashes = {{497.415253F, 204.800766F}, {524.281921F, 198.656784F}};
+constexpr Vec2 kBasin{492.041962F, 199.680756F};
+constexpr Vec2 kUnderTap{494.344757F, 201.728775F};
+constexpr Zone kTap{{550.38092F, 274.432983F}, 3};
+constexpr Zone kMirror{{476.408386F, 546.134033F}, 3};
 
 constexpr int kCloseUpZ = 5;
 constexpr Placement kHidden{.z = kCloseUpZ, .visible = false};
 constexpr Placement kClear{.z = kCloseUpZ, .opacity = 0};
 constexpr Placement HiddenAt(Vec2 at) { return {.at = at, .z = kCloseUpZ, .visible = false}; }
 
-constexpr Vec2 kToolRest{79.83F, 125};
-constexpr Vec2 kMirrorToolRest{96.72F, 104.45F};
+constexpr Vec2 kToolRest{79.830841F, 125};
+constexpr Vec2 kMirrorToolRest{96.71846F, 104.448471F};
 constexpr Grip kLongHandle{.held = {0, -40}, .contact = Vec2{0, -150}, .reach = 3};
-constexpr char kOpenBottle[] = "cleaning-bottle_open_thumb_tvzov.png";
+constexpr const char* kOpenBottle = "cleaning-bottle_open_thumb_tvzov.png";
 
 }  // namespace
 
@@ -69,12 +74,15 @@ Toilet_View::Toilet_View()
 
 void Toilet_View::BuildRoom() {
   RoomToiletStain = AddGroup(*this, "toilet_stain_1_tvzov_%d.png", kRoomToiletStains);
-  RoomToiletDust = AddParticles("ToiletDust.plist", {.at = {753.03F, 307.20F}, .scale = 0.4F});
+  RoomToiletDust =
+      AddParticles("ToiletDust.plist", {.at = {753.032166F, 307.20108F}, .scale = 0.4F});
   RoomToiletDust->SetGrouped(true);
-  RoomToiletFront = AddSprite("toilet_front_part_bg_tvzov_1.png", {.at = {751.50F, 262.14F}});
+  RoomToiletFront =
+      AddSprite("toilet_front_part_bg_tvzov_1.png", {.at = {751.497009F, 262.144928F}});
   RoomBasinStain = AddGroup(*this, "washbasin_stain_1_tvzov_%d.png", kRoomBasinStains);
   RoomMirrorStain = AddGroup(*this, "mirror_stain_bg_part_%d_tvzov.png", kRoomMirrorStains);
-  RoomBasinFront = AddSprite("washbasin_front_part_bg_tvzov.png", {.at = {332.38F, 397.31F}});
+  RoomBasinFront =
+      AddSprite("washbasin_front_part_bg_tvzov.png", {.at = {332.377289F, 397.313324F}});
   ItemShadow = AddGroup(*this, "item_shadow_%d_tvzov.png", kItemPlaces, {.opacity = 0});
   FloorDust = AddGroup(*this, "floor_dust_%d_tvzov.png", kFloorDirt);
   FloorWater = AddGroup(*this, "water_on_floor_%d_tvzov.png", kFloorDirt);
@@ -83,14 +91,14 @@ void Toilet_View::BuildRoom() {
 
 void Toilet_View::BuildToiletCloseUp() {
   ToiletZoomBg = AddSprite("toilet_zoom_bg_tvzov.png", HiddenAt(kScreenCentre));
-  PullChain = AddSprite("pull_chain_tvzov.png", HiddenAt({246.40F, 745.47F}));
+  PullChain = AddSprite("pull_chain_tvzov.png", HiddenAt({246.404037F, 745.474304F}));
   ToiletStain = AddGroup(*this, "toilet_stain_%d_tvzov.png", kToiletStains, kHidden);
   ToiletSplash = AddGroup(*this, "drop_splash_in_toilet_%d_tvzov.png", kToiletSplashes, kClear);
-  FlushWater =
-      AddSprite("water_flsuh_in_toilet_zovr.png",
-                {.at = {472.08F, 182.27F}, .z = kCloseUpZ, .scale = 0, .anchor = Vec2{0.5F, 0}});
-  ZoomToiletDust = AddEffect(*this, "ToiletDust.plist", {471.32F, 224.26F}, kCloseUpZ);
-  ToiletFront = AddSprite("toilet_front_part_bg_tvzov.png", HiddenAt({473.62F, 154.62F}));
+  FlushWater = AddSprite(
+      "water_flsuh_in_toilet_zovr.png",
+      {.at = {472.083862F, 182.27269F}, .z = kCloseUpZ, .scale = 0, .anchor = Vec2{0.5F, 0}});
+  ZoomToiletDust = AddEffect(*this, "ToiletDust.plist", {471.316223F, 224.256821F}, kCloseUpZ);
+  ToiletFront = AddSprite("toilet_front_part_bg_tvzov.png", HiddenAt({473.61908F, 154.624649F}));
 }
 
 void Toilet_View::BuildBasinCloseUp() {
@@ -99,22 +107,22 @@ void Toilet_View::BuildBasinCloseUp() {
   MirrorDrop = AddGroup(*this, "spray_drop_on_mirror_%d_tvzov.png", kMirrorDrops, kClear);
   BasinStain = AddGroup(*this, "washbasin_stain_%d_tvzov.png", kBasinStains, kHidden);
   BasinSplash = AddGroup(*this, "drop_splash_in_wash_basin_%d_tvzov.png", kBasinSplashes, kClear);
-  TapWater = AddEffect(*this, "TapeWater_Particle.plist", {498.18F, 260.10F}, kCloseUpZ);
-  BasinFront = AddSprite("washbasin_front_bg_part_tvzov.png", HiddenAt({494.34F, 159.74F}));
+  TapWater = AddEffect(*this, "TapeWater_Particle.plist", {498.182892F, 260.096924F}, kCloseUpZ);
+  BasinFront = AddSprite("washbasin_front_bg_part_tvzov.png", HiddenAt({494.344757F, 159.744659F}));
 }
 
 void Toilet_View::BuildTools() {
   WiperTool = AddTool("wiper_thumb_tvzov.png", kToolRest);
   MopTool = AddTool("mop_thumb_tvzov.png", kToolRest);
-  MopDust = AddEffect(*MopTool, "broomdust_pl.plist", {69.32F, 7.82F}, 10);
+  MopDust = AddEffect(*MopTool, "broomdust_pl.plist", {69.320953F, 7.822139F}, 10);
   MopDust->SetDuration(ParticleSystem::kEndless);
   BottleTool = AddTool("cleaning-bottle_close_thumb_tvzov.png", kToolRest);
   BottleDrop = BottleTool->AddSprite("cleaning_bottle_drop_tvzov.png",
-                                     {.at = {155.06F, 48.13F}, .z = 10, .visible = false});
+                                     {.at = {155.057434F, 48.128326F}, .z = 10, .visible = false});
   StainBrushTool = AddTool("stain_brush_thumb_tvzov.png", kToolRest);
   PolishBrushTool = AddTool("polishing_brush_thumb_tvzov.png", kToolRest);
   SprayTool = AddTool("spray_thumb_tvzov.png", kMirrorToolRest);
-  SprayMist = AddEffect(*SprayTool, "Spray_ParticleWide.plist", {20.72F, 164.86F}, 10);
+  SprayMist = AddEffect(*SprayTool, "Spray_ParticleWide.plist", {20.724249F, 164.864655F}, 10);
   MirrorWiperTool = AddTool("mirror_wiper_thumb_tvzov.png", kMirrorToolRest);
 }
 
@@ -127,7 +135,7 @@ void Toilet_View::PutItemsBack() {
       .shadows = ItemShadow,
       .placed = upright,
       .container = RoomBackground,
-      .then = Come(2)};
+      .then = NextTool(2)};
   AddTask({.number = 1, .step = 1}, task);
 }
 
@@ -140,7 +148,7 @@ void Toilet_View::WipeFloor() {
       .fade = 2.94F,
       .patch_reward = {kToolBurst, 0.5F},
       .finale_at = kFloorCentre,
-      .then = Come(3)};
+      .then = NextTool(3)};
   AddTask({.number = 2, .step = 4}, task);
 }
 
@@ -154,7 +162,7 @@ void Toilet_View::MopFloor() {
       .dust = MopDust,
       .fade = 2.94F,
       .finale_at = kFloorCentre,
-      .then = Popup()};
+      .then = OpenPopup()};
   AddTask({.number = 3, .step = 6}, task);
   AfterPopup(Offer(4, 0.2F));
 }
@@ -162,24 +170,24 @@ void Toilet_View::MopFloor() {
 // The toilet
 
 void Toilet_View::OpenToilet() {
-  AddTask({.number = 4, .step = 9},
-          TapTask{.zone = {{753.80F, 313.35F}, 4}, .on_tap = [this] { flash_effect_method(); }});
+  AddTask({.number = 4, .step = 9}, TapTask{.zone = {{753.799744F, 313.345062F}, 4},
+                                            .on_tap = [this] { flash_effect_method(); }});
   const auto open = [this] {
     SetAllVisible(Join({{ToiletZoomBg, PullChain, ToiletFront}, ToiletStain}), true);
     ZoomToiletDust->SetVisible(true);
   };
-  AddViewChange({.step = 10, .busy_step = 11, .behind_flash = open, .then = Come(5)});
+  AddViewChange({.step = 10, .busy_step = 11, .behind_flash = open, .then = NextTool(5)});
 }
 
 void Toilet_View::PourIntoToilet() {
-  const auto splash = [this] { Wet(ToiletSplash, 2, kItemBurst, {475.92F, 257.02F}); };
+  const auto splash = [this] { Wet(ToiletSplash, 2, kItemBurst, {475.921936F, 257.024902F}); };
   const auto freshen = [this] { ZoomToiletDust->SetVisible(false); };
   const SingleHitTask task{.tool = Bottle(),
                            .zone = {kBowl, 4},
                            .hop = {{-70, 150}},
                            .work = Sequence(PourFromBottle(), freshen),
                            .react = splash,
-                           .then = Come(6)};
+                           .then = NextTool(6)};
   AddTask({.number = 5, .step = 12}, task);
 }
 
@@ -192,7 +200,7 @@ void Toilet_View::BrushToilet() {
                        .area = Zone{kBowl, 3},
                        .sound = "brush.mp3",
                        .fade = 0.98F,
-                       .finale_at = {475.92F, 259.07F},
+                       .finale_at = {475.921936F, 259.072906F},
                        .finale_scale = 0.5F,
                        .then = Offer(7)};
   AddTask({.number = 6, .step = 14}, task);
@@ -202,12 +210,12 @@ void Toilet_View::Flush() {
   const auto flush = [this] {
     PlaySound("Toilet Flush.mp3");
     PullChain->Run(Sequence(MoveBy(0.5F, {0, -100}), MoveBy(2, {0, 100})));
-    FlushWater->Run(Sequence(ScaleTo(1, 1), ScaleTo(3, 0), Delay(0.5F), Popup()));
-    ToolCompleteParticle({469.78F, 253.95F}, {kGenericBurst, 0.5F, 4});
+    FlushWater->Run(Sequence(ScaleTo(1, 1), ScaleTo(3, 0), Delay(0.5F), OpenPopup()));
+    ToolCompleteParticle({469.781006F, 253.952942F}, {kGenericBurst, 0.5F, 4});
   };
   AddTask({.number = 7, .step = 16},
-          TapTask{.fixture = PullChain, .hand = Vec2{277.11F, 421.89F}, .on_tap = flush});
-  AfterPopup(Flash());
+          TapTask{.fixture = PullChain, .hand = Vec2{277.108765F, 421.889374F}, .on_tap = flush});
+  AfterPopup(StartFlash());
 }
 
 void Toilet_View::CloseToilet() {
@@ -227,22 +235,22 @@ void Toilet_View::CloseToilet() {
 // The washbasin
 
 void Toilet_View::OpenBasin() {
-  AddTask({.number = 8, .step = 19},
-          TapTask{.zone = {{335.45F, 410.63F}, 4}, .on_tap = [this] { flash_effect_method(); }});
+  AddTask({.number = 8, .step = 19}, TapTask{.zone = {{335.447754F, 410.625336F}, 4},
+                                             .on_tap = [this] { flash_effect_method(); }});
   const auto open = [this] {
     SetAllVisible(Join({{BasinZoomBg, BasinFront}, MirrorStain, BasinStain}), true);
   };
-  AddViewChange({.step = 20, .busy_step = 21, .behind_flash = open, .then = Come(9)});
+  AddViewChange({.step = 20, .busy_step = 21, .behind_flash = open, .then = NextTool(9)});
 }
 
 void Toilet_View::PourIntoBasin() {
-  const auto splash = [this] { Wet(BasinSplash, 2, kItemBurst, {500.49F, 203.78F}); };
+  const auto splash = [this] { Wet(BasinSplash, 2, kItemBurst, {500.485718F, 203.776794F}); };
   const SingleHitTask task{.tool = Bottle(),
                            .zone = {kBasin, 4},
                            .hop = {{-40, 150}},
                            .work = PourFromBottle(),
                            .react = splash,
-                           .then = Come(10)};
+                           .then = NextTool(10)};
   AddTask({.number = 9, .step = 22}, task);
 }
 
@@ -255,7 +263,7 @@ void Toilet_View::PolishBasin() {
                        .area = Zone{kBasin, {4, 2}},
                        .sound = "brush.mp3",
                        .fade = 0.98F,
-                       .finale_at = {498.18F, 207.87F},
+                       .finale_at = {498.182892F, 207.872772F},
                        .finale_scale = 0.5F,
                        .then = Offer(11)};
   AddTask({.number = 10, .step = 24}, task);
@@ -269,7 +277,7 @@ void Toilet_View::RinseBasin() {
   };
   const auto turn_off = [this] {
     StopSound(ToolSoundId);
-    TapWater->Run(Sequence(Hide(), Delay(1.5F), Come(13)));
+    TapWater->Run(Sequence(Hide(), Delay(1.5F), NextTool(13)));
     ToolCompleteParticle(kUnderTap, {kGenericBurst, 1, 1});
   };
   AddTask({.number = 11, .step = 26}, TapTask{.zone = kTap, .on_tap = turn_on});
@@ -277,13 +285,13 @@ void Toilet_View::RinseBasin() {
 }
 
 void Toilet_View::SprayMirror() {
-  const auto mist_over = [this] { Wet(MirrorDrop, 1, kToolBurst, {508.16F, 593.92F}); };
+  const auto mist_over = [this] { Wet(MirrorDrop, 1, kToolBurst, {508.161896F, 593.921875F}); };
   const SingleHitTask task{.tool = {.sprite = SprayTool, .grip = {{0, 80}}, .hints_again = true},
                            .zone = kMirror,
                            .hop = {{115, -25}},
                            .work = Spray("Quilo_spray.mp3", *SprayMist),
                            .react = mist_over,
-                           .then = Come(14)};
+                           .then = NextTool(14)};
   AddTask({.number = 13, .step = 30}, task);
 }
 
@@ -296,9 +304,9 @@ void Toilet_View::WipeMirror() {
                        .area = kMirror,
                        .sound = "Quilo_towel.mp3",
                        .fade = 0.98F,
-                       .finale_at = {508.16F, 579.59F},
+                       .finale_at = {508.161896F, 579.585876F},
                        .finale_scale = 0.5F,
-                       .then = Flash()};
+                       .then = StartFlash()};
   AddTask({.number = 14, .step = 32}, task);
 }
 
@@ -309,8 +317,10 @@ void Toilet_View::CloseBasin() {
   const auto sparkle = [this] {
     ToolCompleteParticle(RoomBasinFront->position(), {kGenericBurst, 0.5F});
   };
-  AddViewChange(
-      {.step = 34, .busy_step = 35, .behind_flash = close, .then = Sequence(sparkle, Finish(36))});
+  AddViewChange({.step = 34,
+                 .busy_step = 35,
+                 .behind_flash = close,
+                 .then = Sequence(sparkle, LevelEnd(36))});
 }
 
 // What the two close-ups share
@@ -320,7 +330,7 @@ Tool Toilet_View::Bottle() const {
 }
 
 Action Toilet_View::PourFromBottle() {
-  return Pour(*BottleDrop, "cleaning-bottle_use_tvzov.png", kOpenBottle);
+  return BottlePour(*BottleDrop, "cleaning-bottle_use_tvzov.png", kOpenBottle);
 }
 
 void Toilet_View::Wet(const Sprites& sprites, float delay, const std::string& burst,

@@ -167,6 +167,19 @@ TEST_F(StepRoomTest, OnlyLitterThatLiesAboutPuffs) {
   Rub(The("dustbin_back_part_kvzov2.png"), {0, 110});
   EXPECT_NEAR(TimeUntil([&] { return puffs() > 0; }), 4, kAStepOrTwo);
   EXPECT_EQ(puffs(), 9U);
+
+  // The books puff in their turn, and the binned garbage no longer does.
+  const Node& book = The("blue_book_lvzov_2.png");
+  Player(game).PlayUntil([&] { return book.IsBusy(); });
+  game.Up();
+  const std::size_t before = puffs();
+  EXPECT_NEAR(TimeUntil([&] { return puffs() > before; }), 4, kAStepOrTwo);
+  EXPECT_EQ(puffs(), before + 7);
+  game.Down(CentreOf(book));
+  game.Wait(10);
+  Rub(The("blue_book_shadow_lvzov_2.png"), {0, 80});
+  game.Wait(10.5);
+  EXPECT_EQ(puffs(), before + 7 + 6 + 6);
 }
 
 TEST_F(StepRoomTest, AnItemFitsOnlyItsOwnPlaceAndReturnsAsItLay) {
@@ -200,16 +213,41 @@ TEST_F(StepRoomTest, TheFridgeOpensOnlyAfterThePopupAndBehindTheFlash) {
   EXPECT_EQ(The("white_bg 2.png").opacity(), 0);
 }
 
-TEST_F(StepRoomTest, AFaintPatchLeftInTheFridgeDoesNotHangOverTheKitchen) {
-  PlayUntilReady(kKitchen, "towel_thumb_kvzov.png");
-  const Nodes patches = FindAll("fridge_dirt_#_kvzov.png");
-  const Node& faint = *patches.front();
-  Take("towel_thumb_kvzov.png");
-  while (faint.opacity() > 30) Rub(faint, {0, 120});
-  for (const Node* patch : std::span(patches).subspan(1)) Rub(*patch, {0, 120}, 80);
-  ASSERT_TRUE(InSight(faint));
-  PlayUntilInSight("cleaning_spray_thumb_kvzov.png");
-  EXPECT_FALSE(InSight(faint));
+TEST_F(StepRoomTest, AFaintPatchGoesWhenTheBarIsFull) {
+  struct Scrub {
+    int level;
+    const char* tool;
+    const char* dirt;
+    const char* foam;
+    Vec2 grip;
+    int faint;  // So little that the other patches fill the bar.
+  };
+  const std::vector<Scrub> scrubs{
+      {kKitchen, "mop_thumb_kvzov.png", "food_dirt_*", "liquid_drop_splash_*", {0, -110}, 15},
+      {kKitchen, "towel_thumb_kvzov.png", "fridge_dirt_*", nullptr, {0, 120}, 30},
+      {kKitchen, "sponge_thumb_kvzov.png", "dirt_on_kitchen_*", "sponge_bubble_*", {0, 70}, 25},
+      {kToilet, "wiper_thumb_tvzov.png", "water_on_floor_*", nullptr, {0, -150}, 30},
+      {kLibrary, "spider_web_thumb_lvzov.png", "spider_net_*", nullptr, {-25, 90}, 47}};
+  for (const Scrub& scrub : scrubs) {
+    SCOPED_TRACE(scrub.tool);
+    PlayUntilReady(scrub.level, scrub.tool);
+    const Nodes patches = FindAll(scrub.dirt);
+    const Node& faint = *patches.front();
+    Take(scrub.tool);
+    while (faint.opacity() > scrub.faint) Rub(faint, scrub.grip);
+    for (const Node* patch : std::span(patches).subspan(1)) {
+      for (int move = 0; move < 400 && patch->opacity() > 0; ++move) {
+        ASSERT_GT(faint.opacity(), 0);
+        Rub(*patch, scrub.grip);
+      }
+    }
+    ASSERT_EQ(Progress(), 100);
+    EXPECT_THAT(FindAll(scrub.dirt, InSight), IsEmpty());
+    if (scrub.foam) {
+      EXPECT_THAT(FindAll(scrub.foam, InSight), IsEmpty());
+    }
+    game.Up();
+  }
 }
 
 TEST_F(StepRoomTest, PanelsCloseTheirGapsWhenTheLastButtonIsAlwaysTaken) {
