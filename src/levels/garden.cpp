@@ -1,5 +1,6 @@
 #include "levels/garden.h"
 
+#include <array>
 #include <utility>
 
 namespace mervaline {
@@ -24,30 +25,46 @@ enum Task {
   kNewPlant = 49,
 };
 
+// The values of BinPhase: what the dustbin has come for.
+enum Visit { kLitterVisit = 1, kGrassVisit, kPlantVisit };
+
 // The tags of a new plant that may be carried, and of Background2 while the view may be switched.
 constexpr int kTrimmed = 20;
 constexpr int kSwitchArmed = 10;
 
-constexpr Vec2 kLitterPoints[] = {{357.222F, 179.853F}, {637.667F, 224.508F}, {443.501F, 204.7F},
-                                  {535.743F, 240.166F}, {431.803F, 134.623F}, {490.52F, 160.457F},
-                                  {305.873F, 35.461F},  {248.056F, 104.169F}, {614.942F, 106.763F},
-                                  {402.701F, 76.935F}};
+constexpr auto kLitterPoints = std::to_array<Vec2>({{357.222F, 179.853F},
+                                                    {637.667F, 224.508F},
+                                                    {443.501F, 204.7F},
+                                                    {535.743F, 240.166F},
+                                                    {431.803F, 134.623F},
+                                                    {490.52F, 160.457F},
+                                                    {305.873F, 35.461F},
+                                                    {248.056F, 104.169F},
+                                                    {614.942F, 106.763F},
+                                                    {402.701F, 76.935F}});
 
 struct Tuft {
   Vec2 at;
   int picture;
 };
-constexpr Tuft kTufts[] = {
-    {{675.506F, 251.636F}, 1}, {{833.678F, 243.515F}, 2}, {{918.922F, 236.688F}, 3},
-    {{977.465F, 259.836F}, 4}, {{655, 185.333F}, 4},      {{711.795F, 181.076F}, 3},
-    {{809.88F, 177.063F}, 2},  {{949.144F, 190.503F}, 1}, {{673.166F, 122}, 2},
-    {{823.667F, 110.833F}, 1}, {{922.501F, 130}, 3},      {{980.334F, 119.167F}, 4},
-    {{787.334F, 51.333F}, 4},  {{866.667F, 52.667F}, 3},  {{968.834F, 57.5F}, 2}};
+constexpr auto kTufts = std::to_array<Tuft>({{{675.506F, 251.636F}, 1},
+                                             {{833.678F, 243.515F}, 2},
+                                             {{918.922F, 236.688F}, 3},
+                                             {{977.465F, 259.836F}, 4},
+                                             {{655, 185.333F}, 4},
+                                             {{711.795F, 181.076F}, 3},
+                                             {{809.88F, 177.063F}, 2},
+                                             {{949.144F, 190.503F}, 1},
+                                             {{673.166F, 122}, 2},
+                                             {{823.667F, 110.833F}, 1},
+                                             {{922.501F, 130}, 3},
+                                             {{980.334F, 119.167F}, 4},
+                                             {{787.334F, 51.333F}, 4},
+                                             {{866.667F, 52.667F}, 3},
+                                             {{968.834F, 57.5F}, 2}});
 
 // One pass of the mower. It starts when the mower meets the row's first tuft.
 struct MowerRow {
-  Vec2 hint;
-  Vec2 start;
   float seconds;
   std::size_t first_tuft;
   std::size_t tufts;
@@ -56,66 +73,73 @@ struct MowerRow {
   std::size_t praised_tuft;
   int clump_opacity;
 };
-constexpr float kMowerRowEndX = 1177.527F;
-constexpr MowerRow kMowerRows[] = {{.hint = {667.06F, 257.02F},
-                                    .start = {456.096F, 288.682F},
-                                    .seconds = 2,
-                                    .first_tuft = 0,
-                                    .tufts = 4,
-                                    .tuft_interval = 0.3F,
-                                    .shrink_seconds = 0.2F,
-                                    .praised_tuft = 1,
-                                    .clump_opacity = 70},
-                                   {.hint = {654.01F, 183.3F},
-                                    .start = {589.759F, 195.699F},
-                                    .seconds = 2,
-                                    .first_tuft = 4,
-                                    .tufts = 8,
-                                    .tuft_interval = 0.14F,
-                                    .shrink_seconds = 0.19F,
-                                    .praised_tuft = 7,
-                                    .clump_opacity = 120},
-                                   {.hint = {786.04F, 47.1F},
-                                    .start = {767.589F, 102.716F},
-                                    .seconds = 1.5F,
-                                    .first_tuft = 12,
-                                    .tufts = 3,
-                                    .tuft_interval = 0.2F,
-                                    .shrink_seconds = 0.2F,
-                                    .praised_tuft = 13,
-                                    .clump_opacity = 255}};
+constexpr auto MowerHintPoint =
+    std::to_array<Vec2>({{667.06F, 257.02F}, {654.01F, 183.3F}, {786.04F, 47.1F}});
+constexpr auto MowerRowStart =
+    std::to_array<Vec2>({{456.096F, 288.682F}, {589.759F, 195.699F}, {767.589F, 102.716F}});
+constexpr auto MowerRowEnd =
+    std::to_array<Vec2>({{1177.527F, 288.682F}, {1177.527F, 195.699F}, {1177.527F, 102.716F}});
+constexpr auto kMowerRows = std::to_array<MowerRow>({
+    {.seconds = 2,
+     .first_tuft = 0,
+     .tufts = 4,
+     .tuft_interval = 0.3F,
+     .shrink_seconds = 0.2F,
+     .praised_tuft = 1,
+     .clump_opacity = 70},
+    {.seconds = 2,
+     .first_tuft = 4,
+     .tufts = 8,
+     .tuft_interval = 0.14F,
+     .shrink_seconds = 0.19F,
+     .praised_tuft = 7,
+     .clump_opacity = 120},
+    {.seconds = 1.5F,
+     .first_tuft = 12,
+     .tufts = 3,
+     .tuft_interval = 0.2F,
+     .shrink_seconds = 0.2F,
+     .praised_tuft = 13,
+     .clump_opacity = 255},
+});
 
 constexpr int kClumpsPerPicture = 8;
-constexpr Vec2 kClumpPoints[] = {
-    {722.33F, 61.44F},  {776.83F, 123.9F},  {840.54F, 173.06F}, {941.87F, 22.53F},
-    {924.21F, 83.97F},  {975.64F, 160.77F}, {906.56F, 181.25F}, {835.17F, 44.03F},
-    {755.34F, 35.84F},  {727.7F, 111.62F},  {984.09F, 103.42F}, {941.1F, 215.04F},
-    {846.68F, 218.11F}, {778.36F, 191.49F}, {869.71F, 109.57F}, {997.13F, 40.96F},
-    {678.57F, 115.71F}, {713.88F, 169.98F}, {779.13F, 80.9F},   {822.12F, 122.88F},
-    {902.72F, 140.29F}, {875.08F, 39.94F},  {796.02F, 13.31F},  {957.99F, 65.54F},
-    {746.89F, 157.7F},  {688.55F, 81.92F},  {832.86F, 88.06F},  {948.01F, 128},
-    {866.64F, 154.62F}, {808.3F, 212.99F},  {693.93F, 147.46F}, {799.09F, 164.86F}};
+constexpr auto kClumpPoints = std::to_array<Vec2>(
+    {{722.33F, 61.44F},  {776.83F, 123.9F},  {840.54F, 173.06F}, {941.87F, 22.53F},
+     {924.21F, 83.97F},  {975.64F, 160.77F}, {906.56F, 181.25F}, {835.17F, 44.03F},
+     {755.34F, 35.84F},  {727.7F, 111.62F},  {984.09F, 103.42F}, {941.1F, 215.04F},
+     {846.68F, 218.11F}, {778.36F, 191.49F}, {869.71F, 109.57F}, {997.13F, 40.96F},
+     {678.57F, 115.71F}, {713.88F, 169.98F}, {779.13F, 80.9F},   {822.12F, 122.88F},
+     {902.72F, 140.29F}, {875.08F, 39.94F},  {796.02F, 13.31F},  {957.99F, 65.54F},
+     {746.89F, 157.7F},  {688.55F, 81.92F},  {832.86F, 88.06F},  {948.01F, 128},
+     {866.64F, 154.62F}, {808.3F, 212.99F},  {693.93F, 147.46F}, {799.09F, 164.86F}});
 
 constexpr Vec2 PipePoint{941.88F, 382.226F};
-constexpr Vec2 kStainPoints[] = {{335, 133},          {227, 210}, {374.6F, 174.08F},
-                                 {287.692F, 86.206F}, {518, 113}, {201.493F, 269.353F}};
-constexpr Vec2 BeeHome[] = {{93.6F, 395.833F},
-                            {55.938F, 429.362F},
-                            {380.944F, 375.732F},
-                            {439.538F, 306.133F},
-                            {387.494F, 276.594F}};
-constexpr Vec2 SprayPoint[] = {{174.25F, 326.66F},
-                               {125.12F, 362.5F},
-                               {466.71F, 311.3F},
-                               {518.14F, 237.57F},
-                               {457.5F, 205.82F}};
-constexpr Vec2 kPotPoints[] = {{61, 289}, {421.42F, 256}};
-constexpr Vec2 kPlantPoints[] = {{56, 292}, {412, 256}};
+constexpr auto kStainPoints = std::to_array<Vec2>({{335, 133},
+                                                   {227, 210},
+                                                   {374.6F, 174.08F},
+                                                   {287.692F, 86.206F},
+                                                   {518, 113},
+                                                   {201.493F, 269.353F}});
+constexpr auto BeeHome = std::to_array<Vec2>({{93.6F, 395.833F},
+                                              {55.938F, 429.362F},
+                                              {380.944F, 375.732F},
+                                              {439.538F, 306.133F},
+                                              {387.494F, 276.594F}});
+constexpr auto SprayPoint = std::to_array<Vec2>({{174.25F, 326.66F},
+                                                 {125.12F, 362.5F},
+                                                 {466.71F, 311.3F},
+                                                 {518.14F, 237.57F},
+                                                 {457.5F, 205.82F}});
+constexpr auto kPotPoints = std::to_array<Vec2>({{61, 289}, {421.42F, 256}});
+constexpr auto kPlantPoints = std::to_array<Vec2>({{56, 292}, {412, 256}});
 constexpr Vec2 PlantHome{139.746F, 202.726F};
 constexpr Vec2 CutterPoint{81.426F, 159.221F};
 constexpr Rect kViewSwitchZone{630, 500, 100, 50};
-constexpr Vec2 kDustPoints[] = {{132.913F, 425.773F}, {569.944F, 401.406F}, {812.833F, 367.366F}};
-constexpr Vec2 HangPoint[] = {{276.945F, 381.872F}, {723.205F, 383.302F}, {944.693F, 380.996F}};
+constexpr auto kDustPoints =
+    std::to_array<Vec2>({{132.913F, 425.773F}, {569.944F, 401.406F}, {812.833F, 367.366F}});
+constexpr auto HangPoint =
+    std::to_array<Vec2>({{276.945F, 381.872F}, {723.205F, 383.302F}, {944.693F, 380.996F}});
 constexpr Vec2 kLeftLid{69, 186};
 
 }  // namespace
@@ -129,7 +153,7 @@ struct GardenCleaning::BinPlace {
 };
 
 std::span<const OutdoorRoom::Tool> GardenCleaning::Tools() {
-  static constexpr Tool kTools[] = {
+  static constexpr auto kTools = std::to_array<Tool>({
       {.rest = {108.509F, 114.213F}, .grip = {0, 100}, .reach = {90, -40}},              // Mower
       {.rest = {59.031F, 127.598F}, .grip = {0, 150}, .reach = {0, -120}},               // Rake
       {.rest = {963, 299.5F}, .grip = {0, 120}, .reach = {0, -30}, .from_right = true},  // Bag
@@ -141,7 +165,7 @@ std::span<const OutdoorRoom::Tool> GardenCleaning::Tools() {
       {.rest = {71.396F, 51.159F}, .grip = {0, 60}, .reach = {20, 10}},                  // Cutter
       {.rest = {102.565F, 141.645F}, .grip = {0, 60}},                                   // Towel
       {.rest = {91.422F, 140.397F}, .grip = {0, 60}, .reach = {0, 10}},                  // Spade
-  };
+  });
   return kTools;
 }
 
@@ -151,7 +175,7 @@ GardenCleaning::GardenCleaning()
     : OutdoorRoom(
           {"GardenCleaning", "GardenCleaningViewEnd", CoinPanal_GardenCleaning, Garden_story},
           "Gar", Tools(),
-          {.bucket = kBucket,
+          {.FixtureTool = kBucket,
            .jug = kJug,
            .sponge = kSponge,
            .pour_from = {666.91F, 297.719F},
@@ -174,8 +198,9 @@ GardenCleaning::GardenCleaning()
   AddToolParticles();
   PanelTool(kBag).SetTag(kWaiting);
   CutGrassThumb =
-      AddSprite("Gar_cutgrass_thumb.png", {.at = {148.71F, 188.942F}, .z = 12, .visible = false});
+      AddSprite("Gar_cutgrass_thumb.png", {.at = {148.71F, 188.942F}, .z = 11, .visible = false});
   AddWashingThings();
+  Hose->SetTag(kWaiting);
   AddPots();
   AddDustbin();
   AddLitter();
@@ -184,7 +209,7 @@ GardenCleaning::GardenCleaning()
   AddFurniture();
   FlashLayer =
       AddSprite("white_bg 2.png", {.at = kScreenCentre, .scale = 3, .opacity = 0, .global_z = 5});
-  DustBin_Come(Visit::kLitter);
+  DustBin_Come();
 }
 
 void GardenCleaning::AddLawn() {
@@ -217,7 +242,7 @@ void GardenCleaning::Bee_Animation(Node& bee) {
 }
 
 void GardenCleaning::AddNewPlants() {
-  for (std::size_t i = 0; i < std::size(kPlantPoints); ++i) {
+  for (std::size_t i = 0; i < kPlantPoints.size(); ++i) {
     NewPlant.push_back(AddSprite("Gar_Plant_1.png", {.at = PlantHome - Vec2{500, 0}, .z = 2}));
     PlantCover.push_back(
         AddSprite("Gar_openside_cover.png", {.at = PlantHome, .z = 3, .visible = false}));
@@ -241,9 +266,14 @@ void GardenCleaning::AddToolParticles() {
 }
 
 void GardenCleaning::AddPots() {
-  Pot = AddGroup(*this, "Gar_port_%d.png", kPotPoints, {.z = 1});
-  DirtyPlant = AddGroup(*this, "Gar_dirty_plant_%d.png", kPlantPoints, {.z = 1});
-  PottedPlant = AddGroup(*this, "Gar_panel_tool_9_1.png", kPlantPoints, {.z = 1, .visible = false});
+  for (std::size_t i = 0; i < kPotPoints.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    Pot.push_back(AddSprite(Numbered("Gar_port_%d.png", number), {.at = kPotPoints[i], .z = 1}));
+    DirtyPlant.push_back(
+        AddSprite(Numbered("Gar_dirty_plant_%d.png", number), {.at = kPlantPoints[i], .z = 1}));
+    PottedPlant.push_back(
+        AddSprite("Gar_panel_tool_9_1.png", {.at = kPlantPoints[i], .z = 1, .visible = false}));
+  }
 }
 
 // Each visit puts the parts in their places.
@@ -273,7 +303,7 @@ void GardenCleaning::HintAt(int task) {
       }
       break;
     case kMower:
-      if (MowerPass > 0) LeadHand(ToolRestPos(kMower), kMowerRows[MowerPass - 1].hint);
+      if (MowerPass > 0) LeadHand(ToolRestPos(kMower), MowerHintPoint[MowerPass - 1]);
       break;
     case kRake: LeadHandToFirst(kRake, GrassClump); break;
     case kBag: LeadHand(ToolRestPos(kBag), {79.83F, 177.15F}); break;
@@ -281,8 +311,9 @@ void GardenCleaning::HintAt(int task) {
     case kJug:
     case kSponge: HintAtWashing(task); break;
     case kSpray:
-      if (const Index bee = FirstWhere(Bee, IsPending))
+      if (const Index bee = FirstWhere(Bee, IsPending)) {
         LeadHand(ToolRestPos(kSpray), BeeHome[*bee]);
+      }
       break;
     case kDirtyPlants:
       if (const Index plant = FirstWhere(DirtyPlant, IsPending)) {
@@ -302,9 +333,7 @@ void GardenCleaning::HintAt(int task) {
 
 void GardenCleaning::MarkTargets(int task) {
   if (task == kLitter) {
-    for (std::size_t i = 0; i < GardenObject.size(); ++i) {
-      if (IsPending(*GardenObject[i])) ShowRing(i, kLitterPoints[i]);
-    }
+    RingPending(GardenObject, kLitterPoints);
   } else if (task == kSponge) {
     MarkStains();
   } else if (task == kSpray) {
@@ -377,7 +406,7 @@ void GardenCleaning::TouchItems() {
     OpenBin();
   } else if (BinState == Container::kFull && BinOpenLid->Contains(TouchPos)) {
     CloseBin();
-  } else if (BinState == Container::kOpened && BinPhase == Visit::kLitter) {
+  } else if (BinState == Container::kOpened && BinPhase == kLitterVisit) {
     if (const Index piece = FirstUnderFinger(GardenObject)) PickLitter(*piece);
   } else if (DirtyPlantState == Carrying::kPossible) {
     if (const Index plant = FirstUnderFinger(DirtyPlant)) PickDirtyPlant(*plant);
@@ -408,24 +437,24 @@ void GardenCleaning::AfterPopup() {
 
 // The dustbin
 
-void GardenCleaning::DustBin_Come(Visit visit) {
-  BringBin(visit, {.back = {75, 111},
-                   .closed_lid = {74, 179},
-                   .open_lid = {44, 252},
-                   .top = {75, 111},
-                   .hint = kLeftLid});
+void GardenCleaning::DustBin_Come() {
+  BringBin({.back = {75, 111},
+            .closed_lid = {74, 179},
+            .open_lid = {44, 252},
+            .top = {75, 111},
+            .hint = kLeftLid});
 }
 
 void GardenCleaning::Dustbin_Come_Plant() {
-  BringBin(Visit::kPlants, {.back = {845, 145},
-                            .closed_lid = {848, 210},
-                            .open_lid = {818, 278},
-                            .top = {846, 145},
-                            .hint = {849, 220}});
+  BringBin({.back = {845, 145},
+            .closed_lid = {848, 210},
+            .open_lid = {818, 278},
+            .top = {846, 145},
+            .hint = {849, 220}});
 }
 
-void GardenCleaning::BringBin(Visit visit, const BinPlace& place) {
-  BinPhase = visit;
+void GardenCleaning::BringBin(const BinPlace& place) {
+  ++BinPhase;
   BinCount = 0;
   BinBackPart->SetPosition(place.back - kWings);
   BinClosedLid->SetPosition(place.closed_lid - kWings);
@@ -451,15 +480,19 @@ void GardenCleaning::OpenBin() {
     part->Run(Squash());
   }
   ToolCompleteParticle(BinClosedLid->position(), kLidBurst);
-  Background->After(1, [this] { StartVisit(); });
+  Background->After(1, [this] { InviteToBin(); });
 }
 
-void GardenCleaning::StartVisit() {
+void GardenCleaning::InviteToBin() {
   SetBin(Container::kOpened);
-  switch (BinPhase) {
-    case Visit::kLitter: show_arrow_indication(kLitter); return ShowHandHint(kLitter);
-    case Visit::kGrass: PanelTool(kBag).SetTag(kPending); return ShowHandHint(kBag);
-    case Visit::kPlants: DirtyPlantState = Carrying::kPossible; return ShowHandHint(kDirtyPlants);
+  if (BinPhase == kLitterVisit) {
+    ShowHandHint(kLitter);
+    show_arrow_indication(kLitter);
+  } else if (BinPhase == kGrassVisit) {
+    OfferTool(kBag);
+  } else {
+    DirtyPlantState = Carrying::kPossible;
+    ShowHandHint(kDirtyPlants);
   }
 }
 
@@ -475,22 +508,22 @@ void GardenCleaning::CloseBin() {
   BinClosedLid->SetVisible(true);
   for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid}) part->Run(Squash());
   ToolCompleteParticle(BinClosedLid->position(), kLidBurst);
-  Background->After(1,
-                    [this] { BinPhase == Visit::kPlants ? Dustbin_Out_Plant() : DustBin_Out(); });
+  Background->After(1, [this] { BinPhase == kPlantVisit ? Dustbin_Out_Plant() : DustBin_Out(); });
 }
 
 void GardenCleaning::DustBin_Out() {
   for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid}) part->Run(SlideBy(-kWings));
   Background->After(1.1F, [this] {
-    if (BinPhase == Visit::kLitter) return ToolCome(kMower, 0);
+    if (BinPhase == kLitterVisit) return ToolCome(kMower, 0);
     TouchLock = kOpen;
     appreciation_popup_method();
   });
 }
 
 void GardenCleaning::Dustbin_Out_Plant() {
-  for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid, BinTopPart})
+  for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid, BinTopPart}) {
     part->Run(SlideBy(kWings));
+  }
   Background->After(1.1F, [this] { BringNewPlant(); });
 }
 
@@ -529,7 +562,7 @@ void GardenCleaning::ReturnLitter() {
   const auto landed = [this] {
     GardenObject[PickIndex]->SetZ(1);
     GardenObjectShadow[PickIndex]->SetVisible(true);
-    StartVisit();
+    InviteToBin();
   };
   Tool_Return_Sound();
   SetBin(Container::kMoving);
@@ -541,15 +574,17 @@ void GardenCleaning::ReturnLitter() {
 
 void GardenCleaning::Tool1_Action() {
   if (MowerPass == 0) return;
-  const MowerRow& row = kMowerRows[MowerPass - 1];
+  const int pass = MowerPass - 1;
+  const MowerRow& row = kMowerRows[pass];
   Sprite& tuft = *GrassTuft[row.first_tuft];
   if (!FingerBox->Touches(tuft)) return;
   Strike(kHit);
   tuft.SetTag(kHit);
-  UseTool(kMower).Run(Sequence(
-      JumpTo(0.3F, row.start, 20), StartToolSound("RoadRollerSound.mp3"), [this] { StartMowing(); },
-      MoveTo(row.seconds, {kMowerRowEndX, row.start.y}), StopToolSound(),
-      Praise(kTufts[row.praised_tuft].at), [this] { FinishMowing(); }));
+  const Action drive = Sequence(
+      StartToolSound("RoadRollerSound.mp3"), [this] { StartMowing(); },
+      MoveTo(row.seconds, MowerRowEnd[pass]), StopToolSound());
+  UseTool(kMower).Run(Sequence(JumpTo(0.3F, MowerRowStart[pass], 20), drive,
+                               Praise(kTufts[row.praised_tuft].at), [this] { FinishMowing(); }));
 }
 
 void GardenCleaning::StartMowing() {
@@ -571,8 +606,7 @@ void GardenCleaning::FinishMowing() {
   }
   ++MowerPass;
   PanelTool(kMower).SetVisible(true);
-  PanelTool(kMower).SetTag(kPending);
-  ShowHandHint(kMower);
+  OfferTool(kMower);
 }
 
 // The rake and the grass bag
@@ -581,6 +615,7 @@ void GardenCleaning::Tool2_Action() {
   const Index hit = FirstHit(GrassClump, *FingerBox);
   if (!hit) return;
   ++TaskCount;
+  // The background doubles as the cool-down of the sound.
   if (!Background->IsBusy()) {
     PlaySound("DT_Dustbin_Catch.mp3");
     Background->Run(Delay(0.76F));
@@ -603,8 +638,8 @@ void GardenCleaning::FinishRaking() {
   ToolInHand = false;
   TaskCount = 0;
   ToolCompleteParticle({800.5F, 134.5F});
-  UseTool(kRake).Run(Sequence(FlyBack(kRake, 0.3F, 0.2F), fill_bag, Delay(1),
-                              [this] { DustBin_Come(Visit::kGrass); }));
+  UseTool(kRake).Run(
+      Sequence(FlyBack(kRake, 0.3F, 0.2F), fill_bag, Delay(1), [this] { DustBin_Come(); }));
 }
 
 void GardenCleaning::Tool3_Action() {
@@ -632,6 +667,7 @@ void GardenCleaning::EmptyBag() {
   BinTopPart->SetVisible(true);
   BinTopPart->SetZ(13);
   CutGrassThumb->SetVisible(true);
+  CutGrassThumb->SetZ(12);
   CutGrassThumb->SetPosition({92, 210});
   CutGrassThumb->Run(Sequence(Together(MoveTo(1, {92, 83}), RotateBy(1, 360)), Hide(), landed));
 }
@@ -653,6 +689,7 @@ void GardenCleaning::Tool4_Action() {
                               Praise(WaterPatch->position()), FlyBack(kPipe, 0.3F, 0.2F), leave));
 }
 
+// Here the whole sponge scrubs, not the FingerBox.
 void GardenCleaning::Tool7_Action() { ScrubWithSponge(UseTool(kSponge)); }
 
 // The bees
@@ -679,10 +716,7 @@ void GardenCleaning::StopSpraying() {
 }
 
 void GardenCleaning::AfterBee() {
-  if (TaskCount < std::ssize(Bee)) {
-    PanelTool(kSpray).SetTag(kPending);
-    return ShowHandHint(kSpray);
-  }
+  if (TaskCount < std::ssize(Bee)) return OfferTool(kSpray);
   TaskCount = 0;
   ToolOut(kSpray, 0);
   Background->After(1, [this] { Dustbin_Come_Plant(); });
@@ -704,8 +738,9 @@ void GardenCleaning::DropDirtyPlant() {
   TouchLock = kBusy;
   Intersects_Sound();
   BinTopPart->SetZ(20);
-  for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid, BinTopPart})
+  for (Sprite* part : {BinBackPart, BinClosedLid, BinOpenLid, BinTopPart}) {
     part->After(0.5F, Squash());
+  }
 
   Sprite& plant = *DirtyPlant[DirtyPlantIndex];
   const Vec2 bin = BinBackPart->position();
@@ -734,7 +769,7 @@ void GardenCleaning::ReturnDirtyPlant() {
   Sprite& plant = *DirtyPlant[DirtyPlantIndex];
   plant.Run(Sequence(MoveTo(0.5F, ToolHomePos, Ease::kBackInOut), [this, &plant] {
     plant.SetZ(1);
-    StartVisit();
+    InviteToBin();
   }));
 }
 

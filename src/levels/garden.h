@@ -12,8 +12,6 @@ class GardenCleaning : public OutdoorRoom {
   GardenCleaning();
 
  private:
-  // What the dustbin has come for.
-  enum class Visit { kLitter, kGrass, kPlants };
   enum class Carrying { kNotNow, kPossible, kUnderWay };
   struct BinPlace;
 
@@ -42,12 +40,12 @@ class GardenCleaning : public OutdoorRoom {
   void ReleaseItem() override;
   void AfterPopup() override;
 
-  void DustBin_Come(Visit visit);
+  void DustBin_Come();
   void Dustbin_Come_Plant();
-  void BringBin(Visit visit, const BinPlace& place);
+  void BringBin(const BinPlace& place);
   void SetBin(Container state);
   void OpenBin();
-  void StartVisit();
+  void InviteToBin();
   void AskToCloseBin(Vec2 hint_at);
   void CloseBin();
   void DustBin_Out();
@@ -92,7 +90,7 @@ class GardenCleaning : public OutdoorRoom {
   void ReturnToGarden();
 
   Container BinState = Container::kMoving;
-  Visit BinPhase = Visit::kLitter;
+  int BinPhase = 0;  // Visits so far.
   int BinCount = 0;  // Things dropped in during this visit.
   std::size_t PickIndex = 0;
   int MowerPass = 0;  // From 1, once the mower has arrived.

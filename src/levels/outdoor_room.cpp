@@ -8,6 +8,7 @@ namespace {
 constexpr int kArrowCount = 15;
 constexpr int kRingCount = 20;
 constexpr Vec2 kHoseHome{395.949F, 178.207F};
+constexpr int kPanelIn = 10;  // The tag of the ProgressBar while its panel is in, or on its way.
 
 // The bucket is drawn in layers, so that water and the sponge can go inside it.
 constexpr int kBucketBackZ = 11;
@@ -42,8 +43,9 @@ void OutdoorRoom::AddWashingThings() {
   Hose = AddSprite("Ter_usetool_4_1.png", {.at = kHoseHome, .z = 11, .visible = false});
   BucketBack =
       AddSprite("Ter_usetool_3_0.png", {.at = ParkPos, .z = kBucketBackZ, .visible = false});
-  DropParticle = AddStoppedParticles(*this, "A_DropParticle.plist",
-                                     {.at = washing_.stream_at, .z = kBucketBackZ});
+  // After the bucket's back, whose z it takes for the pour.
+  DropParticle =
+      AddStoppedParticles(*this, "A_DropParticle.plist", {.at = washing_.stream_at, .z = 1});
   BucketFront =
       AddSprite("Ter_usetool_3_1.png", {.at = ParkPos, .z = kBucketFrontZ, .visible = false});
   PanelTool(washing_.jug).SetTag(kWaiting);
@@ -138,7 +140,7 @@ void OutdoorRoom::TouchTools() {
 // While the resting picture is hidden, the one in use is still at work or on its way back.
 bool OutdoorRoom::CanPick(int n) const {
   const Sprite& tool = PanelTool(n);
-  return n != washing_.bucket && tool.visible() && IsPending(tool) && tool.Contains(TouchPos);
+  return n != washing_.FixtureTool && tool.visible() && IsPending(tool) && tool.Contains(TouchPos);
 }
 
 void OutdoorRoom::TakeInHand(int n) {
@@ -199,7 +201,7 @@ void OutdoorRoom::ToolArrived(int n) {
   } else if (PanelTool(n).visible()) {  // A tool that was caught on its way in needs no hint.
     ShowHandHint(n);
   }
-  if (n == washing_.bucket) SetUpBucket();
+  if (n == washing_.FixtureTool) SetUpBucket();
 }
 
 void OutdoorRoom::ToolOut(int n, float delay) {
@@ -207,9 +209,14 @@ void OutdoorRoom::ToolOut(int n, float delay) {
   const Vec2 away{tool.from_right ? tool.rest.x + 700 : -700, tool.rest.y};
   PanelTool(n).After(delay, Whoosh(), SlideTo(away));
   if (n != washing_.sponge) return;
-  for (Sprite* layer : {&UseTool(washing_.bucket), BucketBack, BucketFront}) {
+  for (Sprite* layer : {&UseTool(washing_.FixtureTool), BucketBack, BucketFront}) {
     layer->After(delay, MoveBy(0.5F, {washing_.bucket_leaves_by, 0}, Ease::kBackIn));
   }
+}
+
+void OutdoorRoom::OfferTool(int n) {
+  PanelTool(n).SetTag(kPending);
+  ShowHandHint(n);
 }
 
 void OutdoorRoom::Strike(int panel_tag) {
@@ -314,12 +321,13 @@ void OutdoorRoom::StopAndHide(ParticleSystem& particles) {
 }
 
 void OutdoorRoom::Enter_Progress_Bar() {
-  if (std::exchange(progress_panel_in_, true)) return;
+  if (ProgressBar->tag() == kPanelIn) return;
+  ProgressBar->SetTag(kPanelIn);
   ProgressPanel->Run(Sequence(Whoosh(), MoveTo(1, {985, 389}, Ease::kBackOut)));
 }
 
 void OutdoorRoom::Exit_Progress_Bar() {
-  progress_panel_in_ = false;
+  ProgressBar->SetTag(kNoTag);
   ProgressPanel->Run(Sequence(Whoosh(), MoveTo(1, {1500, 389}, Ease::kBackOut),
                               [this] { ProgressBar->SetPercentage(0); }));
 }
@@ -327,10 +335,10 @@ void OutdoorRoom::Exit_Progress_Bar() {
 // Washing
 
 void OutdoorRoom::SetUpBucket() {
-  PanelTool(washing_.bucket).SetVisible(false);
-  for (Sprite* layer : {&UseTool(washing_.bucket), BucketBack, BucketFront}) {
+  PanelTool(washing_.FixtureTool).SetVisible(false);
+  for (Sprite* layer : {&UseTool(washing_.FixtureTool), BucketBack, BucketFront}) {
     layer->SetVisible(true);
-    layer->SetPosition(ToolRestPos(washing_.bucket));
+    layer->SetPosition(ToolRestPos(washing_.FixtureTool));
   }
 }
 
@@ -340,25 +348,25 @@ void OutdoorRoom::FillJug() {
   Tap_Sound();
   jug.SetTag(kTapped);
   jug.SetPicture(UsePicture(washing_.jug));
-  Hose->Run(Sequence(Whoosh(), JumpTo(0.3F, {206.527F, 80}, 20), Delay(0.3F), [this, &jug] {
-    jug.SetTag(kPending);
+  Hose->Run(Sequence(Whoosh(), JumpTo(0.3F, {206.527F, 80}, 20), Delay(0.3F), [this] {
     Hose->SetZ(9);
-    ShowHandHint(washing_.jug);
+    OfferTool(washing_.jug);
   }));
 }
 
 void OutdoorRoom::EmptyJug() {
-  if (!FingerBox->Touches(PanelTool(washing_.bucket))) return;
+  if (!FingerBox->Touches(PanelTool(washing_.FixtureTool))) return;
   Strike(kUsedUp);
-  UseTool(washing_.jug)
-      .Run(Sequence(JumpTo(0.3F, washing_.pour_from, 20), RotateTo(0.3F, 70), Pouring(),
-                    RotateTo(0.3F, 0), Praise(ToolRestPos(washing_.bucket)),
-                    FlyBack(washing_.jug, 0.3F, 0.2F), [this] { PutJugAway(); }));
+  Sprite& jug = UseTool(washing_.jug);
+  jug.Run(Sequence(JumpTo(0.3F, washing_.pour_from, 20), RotateTo(0.3F, 70), Pouring(),
+                   RotateTo(0.3F, 0), Praise(ToolRestPos(washing_.FixtureTool)),
+                   FlyBack(washing_.jug, 0.3F, 0.2F), [this] { PutJugAway(); }));
 }
 
 Action OutdoorRoom::Pouring() {
   const auto start = [this] {
     UseTool(washing_.jug).SetZ(washing_.pouring_z);
+    DropParticle->SetZ(kBucketBackZ);
     DropParticle->Fire();
     ToolSoundId = washing_.stream_loops ? LoopSound("A_drop.mp3") : PlaySound("A_drop.mp3");
   };
@@ -380,7 +388,7 @@ void OutdoorRoom::PutJugAway() {
 }
 
 void OutdoorRoom::DipSponge() {
-  if (!FingerBox->Touches(UseTool(washing_.bucket))) return;
+  if (!FingerBox->Touches(UseTool(washing_.FixtureTool))) return;
   SoapApplied = true;
   ToolInHand = false;
   const std::string soaped = UsePicture(washing_.sponge, "_1");
@@ -409,7 +417,7 @@ void OutdoorRoom::ScrubWithSponge(const Node& box) {
 
 void OutdoorRoom::HintAtWashing(int task) {
   if (task == washing_.jug || !SoapApplied) {
-    LeadHand(ToolRestPos(task), ToolRestPos(washing_.bucket));
+    LeadHand(ToolRestPos(task), ToolRestPos(washing_.FixtureTool));
   } else if (const Index stain = FirstWhere(SpongeStain, IsDirty)) {
     LeadHand(washing_.scrub_hint_from, SpongeStain[*stain]->position());
   }
@@ -437,6 +445,12 @@ void OutdoorRoom::show_arrow_indication(int task) {
 void OutdoorRoom::LeadHandToFirst(int tool, const Sprites& targets, bool (*live)(const Sprite&)) {
   if (const Index first = FirstWhere(targets, live)) {
     LeadHand(ToolRestPos(tool), targets[*first]->position());
+  }
+}
+
+void OutdoorRoom::RingPending(const Sprites& targets, std::span<const Vec2> points) {
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (IsPending(*targets[i])) ShowRing(i, points[i]);
   }
 }
 

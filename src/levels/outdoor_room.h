@@ -49,7 +49,7 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
 
   // Both rooms fill a jug at the hose, empty it into a bucket, and dip a sponge there.
   struct Washing {
-    int bucket = 0;  // The numbers of the three tools. The bucket is a fixture, and never picked.
+    int FixtureTool = 0;  // The bucket, which is never picked. These three are tools' numbers.
     int jug = 0;
     int sponge = 0;
     Vec2 pour_from{};
@@ -102,6 +102,8 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   std::string UsePicture(int n, const std::string& variant = "") const;
   void ToolCome(int n, float delay);
   void ToolOut(int n, float delay);
+  // The tool may be picked from now on, and the hand shows what for.
+  void OfferTool(int n);
   void TakeInHand(int n);
   // The tool has met its target: the drag ends, and the tool's own animation takes over.
   void Strike(int panel_tag);
@@ -143,6 +145,7 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   void LeadHand(Vec2 from, Vec2 to) { OneWayHandMove(*HandPointer, from, to); }
   void LeadHandToFirst(int tool, const Sprites& targets, bool (*live)(const Sprite&) = IsPending);
   void TapHand(Vec2 at, float delay = 0) { HandTapEffect(*HandPointer, at, {.delay = delay}); }
+  void RingPending(const Sprites& targets, std::span<const Vec2> points);
   void ShowRing(std::size_t ring, Vec2 at);
   void ShowArrow(std::size_t arrow, Vec2 at) { ArrowIndication(*ArrowMark[arrow], at); }
 
@@ -162,6 +165,7 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   Vec2 TouchPos;
   Node* CoolDownNode;  // While it is busy, no tool is picked and no scrubbing sound starts.
   Sprite* Background = nullptr;
+  Sprite* Hose = nullptr;
   Sprites SpongeStain;
 
  private:
@@ -182,8 +186,6 @@ class OutdoorRoom : public RoomLevel, private VelVorinRewardListener {
   Sprites panel_tools_;
   Sprites use_tools_;
   int ScrubTick = 0;
-  bool progress_panel_in_ = false;
-  Sprite* Hose = nullptr;
   Sprite* BucketBack = nullptr;
   Sprite* BucketFront = nullptr;
   ParticleSystem* SoapBubbles = nullptr;

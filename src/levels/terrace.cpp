@@ -1,5 +1,8 @@
 #include "levels/terrace.h"
 
+#include <array>
+#include <utility>
+
 namespace mervaline {
 namespace {
 
@@ -21,29 +24,34 @@ enum Task {
   kSecondLantern,
 };
 
-constexpr Vec2 kBeeHomes[] = {{528.833F, 321.78F}, {623.758F, 336.604F}};
-constexpr Vec2 kSwatPoints[] = {{530.88F, 272}, {622.295F, 283.548F}};
+constexpr auto kBeeHomes = std::to_array<Vec2>({{528.833F, 321.78F}, {623.758F, 336.604F}});
+constexpr auto kSwatPoints = std::to_array<Vec2>({{530.88F, 272}, {622.295F, 283.548F}});
 constexpr Vec2 kDrain{106.48F, 289.869F};
-constexpr Vec2 kStainPoints[] = {
-    {285.383F, 225.938F}, {61.306F, 207.137F}, {180.667F, 153.667F}, {418.333F, 189.167F}};
+constexpr auto kStainPoints = std::to_array<Vec2>(
+    {{285.383F, 225.938F}, {61.306F, 207.137F}, {180.667F, 153.667F}, {418.333F, 189.167F}});
 
 struct Toy {
   Vec2 at;
   int z;
 };
-constexpr Toy kToys[] = {
-    {{919.252F, 154.127F}, 2}, {{616.563F, 228.255F}, 9}, {{785.605F, 208.848F}, 4},
-    {{712.09F, 196.731F}, 3},  {{608.896F, 271.289F}, 5}, {{787.835F, 254.376F}, 6},
-    {{708.016F, 252.358F}, 7}, {{713.562F, 324.761F}, 1}, {{526.361F, 261.951F}, 8}};
+constexpr auto kToys = std::to_array<Toy>({{{919.252F, 154.127F}, 2},
+                                           {{616.563F, 228.255F}, 9},
+                                           {{785.605F, 208.848F}, 4},
+                                           {{712.09F, 196.731F}, 3},
+                                           {{608.896F, 271.289F}, 5},
+                                           {{787.835F, 254.376F}, 6},
+                                           {{708.016F, 252.358F}, 7},
+                                           {{713.562F, 324.761F}, 1},
+                                           {{526.361F, 261.951F}, 8}});
 constexpr Vec2 kBoxLid{286, 223};
 
 constexpr Vec2 kCementBowlPoint{177.332F, 132.177F};
-constexpr Vec2 kTilePoints[] = {{413.967F, 116.765F}, {556.407F, 76.207F}};
-constexpr Vec2 kCementPoints[] = {{374.5F, 171.167F}, {517, 127.834F}};
+constexpr auto kTilePoints = std::to_array<Vec2>({{413.967F, 116.765F}, {556.407F, 76.207F}});
+constexpr auto kCementPoints = std::to_array<Vec2>({{374.5F, 171.167F}, {517, 127.834F}});
 constexpr Vec2 kPailPoint{708.251F, 256.008F};
 constexpr Vec2 kPitcherPoint{672.61F, 618.545F};
 constexpr Vec2 kPaintPoint{880.032F, 264.92F};
-constexpr Vec2 kPlacePoints[] = {{59.315F, 510.793F}, {682.837F, 512.008F}};
+constexpr auto kPlacePoints = std::to_array<Vec2>({{59.315F, 510.793F}, {682.837F, 512.008F}});
 
 Action Shovelling() {
   return Sequence(Sound("garden_shovel.mp3"), RotateBy(0.3F, 25), RotateTo(0.3F, 0));
@@ -52,7 +60,7 @@ Action Shovelling() {
 }  // namespace
 
 std::span<const OutdoorRoom::Tool> TerraceCleaning::Tools() {
-  static constexpr Tool kTools[] = {
+  static constexpr auto kTools = std::to_array<Tool>({
       {.rest = {76, 118.192F}, .grip = {0, 150}, .reach = {0, 50}},         // Swatter
       {.rest = {76, 110.873F}, .grip = {0, 100}, .reach = {0, 70}},         // Plunger
       {.rest = {561.775F, 116.083F}},                                       // Bucket
@@ -68,7 +76,7 @@ std::span<const OutdoorRoom::Tool> TerraceCleaning::Tools() {
       {.rest = {114.92F, 134.057F}, .grip = {0, 120}, .reach = {0, 40}},    // Roller
       {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // First lantern
       {.rest = {93.651F, 118.528F}, .grip = {0, 120}, .reach = {0, 40}},    // Second lantern
-  };
+  });
   return kTools;
 }
 
@@ -78,7 +86,7 @@ TerraceCleaning::TerraceCleaning()
     : OutdoorRoom(
           {"TerraceCleaning", "TerraceCleaningViewEnd", CoinPanal_TerraceCleaning, Terrace_story},
           "Ter", Tools(),
-          {.bucket = kBucket,
+          {.FixtureTool = kBucket,
            .jug = kJug,
            .sponge = kSponge,
            .pour_from = {484.657F, 226.89F},
@@ -92,12 +100,12 @@ TerraceCleaning::TerraceCleaning()
            .bucket_leaves_by = -700}) {
   Background = AddSprite("terrace_cleaning_bg.png", {.at = kScreenCentre});
   wall_stain_ = AddSprite("Ter_Tool12_dirt_use_1.png", {.at = kPaintPoint});
-  paint_ = AddSprite("Ter_Tool12_dirt_use_2.png", {.at = kPaintPoint, .z = 1, .opacity = 0});
   ToolPlace = AddGroup(*this, "Ter_usetool_14.png", kPlacePoints, {.visible = false});
   AddBees();
   SpongeStain = AddGroup(*this, "Ter_Tool5_dirt_use_%d.png", kStainPoints, {.z = 1});
   AddDrain();
   AddTiles();
+  paint_ = AddSprite("Ter_Tool12_dirt_use_2.png", {.at = kPaintPoint, .z = 1, .opacity = 0});
   AddTools();
   AddWashingThings();
   AddBirdBath();
@@ -184,17 +192,12 @@ void TerraceCleaning::HintAt(int task) {
 }
 
 void TerraceCleaning::MarkTargets(int task) {
-  const auto mark_pending = [this](const Sprites& targets, std::span<const Vec2> points) {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      if (IsPending(*targets[i])) ShowRing(i, points[i]);
-    }
-  };
   switch (task) {
-    case kSwatter: return mark_pending(bees_, kBeeHomes);
+    case kSwatter: return RingPending(bees_, kBeeHomes);
     case kPlunger: return ShowRing(0, kDrain);
     case kSponge: return MarkStains();
     case kShovel:
-      if (ShovelLoaded) mark_pending(cement_layers_, kTilePoints);
+      if (ShovelLoaded) RingPending(cement_layers_, kTilePoints);
       return;
     case kFirstTile: return ShowRing(0, kTilePoints[0]);
     case kSecondTile: return ShowRing(0, kTilePoints[1]);
@@ -270,10 +273,7 @@ void TerraceCleaning::Tool1_Action() {
 }
 
 void TerraceCleaning::AfterBee() {
-  if (TaskCount < std::ssize(bees_)) {
-    PanelTool(kSwatter).SetTag(kPending);
-    return ShowHandHint(kSwatter);
-  }
+  if (TaskCount < std::ssize(bees_)) return OfferTool(kSwatter);
   TaskCount = 0;
   ToolOut(kSwatter, 0);
   ToolCome(kPlunger, 1);
@@ -331,9 +331,10 @@ void TerraceCleaning::OpenBox() {
 
 // Leads the next toy to the box.
 void TerraceCleaning::OneWayHand() {
-  if (OneWayHandCounter + 1 >= CartonObject.size() || !CartonObject[OneWayHandCounter]->visible())
-    return;
-  LeadHand(CartonObject[++OneWayHandCounter]->position() + Vec2{20, -40}, {284, 216});
+  const std::size_t next = OneWayHandCounter + 1;
+  if (next == CartonObject.size() || !CartonObject[OneWayHandCounter]->visible()) return;
+  OneWayHandCounter = next;
+  LeadHand(CartonObject[next]->position() + Vec2{20, -40}, {284, 216});
 }
 
 void TerraceCleaning::PickToy(std::size_t toy) {
@@ -358,6 +359,7 @@ void TerraceCleaning::ReleaseItem() {
   CarriedObject[PickedObject]->Run(
       Sequence(MoveTo(0.5F, ToolHomePos, Ease::kBackInOut), Hide(), [this] {
         CartonObject[PickedObject]->SetVisible(true);
+        CarriedObject[PickedObject]->SetZ(0);
         SetBox(Container::kOpened);
       }));
 }
@@ -407,10 +409,7 @@ void TerraceCleaning::LoadShovel() {
   ShovelLoaded = true;
   shovel.SetTag(kTaken);
   shovel.Run(Sequence(JumpBy(0.3F, {0, 0}, 20), Shovelling(), ChangePicture("Ter_usetool_6_1.png"),
-                      [this, &shovel] {
-                        shovel.SetTag(kPending);
-                        ShowHandHint(kShovel);
-                      }));
+                      [this] { OfferTool(kShovel); }));
 }
 
 void TerraceCleaning::Tool6_Action() {
@@ -448,17 +447,16 @@ void TerraceCleaning::Tool7_Action() {
 }
 
 void TerraceCleaning::Tool8_Action() {
-  if (StrikeIn({556, 76, 100, 40}))
-    LayTile(1, Sequence(Delay(1), [this] { appreciation_popup_method(); }));
+  if (!StrikeIn({556, 76, 100, 40})) return;
+  LayTile(1, Sequence(Delay(1), [this] { appreciation_popup_method(); }));
 }
 
 void TerraceCleaning::LayTile(std::size_t tile, Action then) {
-  UseTool(ActiveTool)
-      .Run(Sequence(
-          JumpTo(0.3F, kTilePoints[tile], 10),
-          [this, tile] { cement_layers_[tile]->SetOpacity(0); },
-          ChangePicture(UsePicture(ActiveTool)), Delay(0.1F), Praise(kTilePoints[tile]),
-          std::move(then)));
+  const auto cover_cement = [this, tile] { cement_layers_[tile]->SetOpacity(0); };
+  Sprite& laid = UseTool(ActiveTool);
+  laid.Run(Sequence(JumpTo(0.3F, kTilePoints[tile], 10), cover_cement,
+                    ChangePicture(UsePicture(ActiveTool)), Delay(0.1F), Praise(kTilePoints[tile]),
+                    std::move(then)));
 }
 
 bool TerraceCleaning::StrikeIn(const Rect& zone) {
@@ -489,8 +487,9 @@ void TerraceCleaning::Tool10_Action() {
       StartToolSound("A_BucketWater.mp3"), start, Delay(2), [this] { StopAndHide(*dirty_water_); },
       StopToolSound());
   const auto take_pail_away = [this] {
-    for (Sprite* part : {&UseTool(kPail), water_in_pail_})
+    for (Sprite* part : {&UseTool(kPail), water_in_pail_}) {
       part->Run(MoveBy(0.5F, {-1300, 0}, Ease::kBackIn));
+    }
     ToolCome(kPitcher, 1);
   };
   PanelTool(kBirdBath).SetVisible(false);
@@ -566,10 +565,10 @@ void TerraceCleaning::HangUp(Action then) {
   Sprite& place = *ToolPlace[*hit];
   Strike(kUsedUp);
   place.SetTag(kUsedUp);
-  UseTool(ActiveTool)
-      .Run(Sequence(
-          JumpTo(0.3F, place.position(), 10), Hide(), [&place] { place.SetVisible(true); },
-          Praise(place.position()), std::move(then)));
+  Sprite& lantern = UseTool(ActiveTool);
+  lantern.Run(Sequence(
+      JumpTo(0.3F, place.position(), 10), Hide(), [&place] { place.SetVisible(true); },
+      Praise(place.position()), std::move(then)));
 }
 
 }  // namespace mervaline

@@ -230,6 +230,19 @@ TEST_F(Garden, TheCutterSparesThePlantThatHasNotCome) {
   EXPECT_EQ(Hits(), 0);
 }
 
+TEST_F(Garden, ANewPlantCaughtOnItsWayBackStaysWithTheFinger) {
+  PlayTo(kGarden, "Gar_Plant_3.png");
+  game.Wait(1);
+  const Node& plant = The("Gar_Plant_3.png");
+  Throw("Gar_Plant_3.png", {700, 400});
+  game.Wait(0.05);
+  Take("Gar_Plant_3.png");
+  game.Move({800, 300});
+  game.Wait(0.5);
+  EXPECT_EQ(plant.position(), (Vec2{800, 400}));
+  EXPECT_FALSE(Shows("hand_pointer.png"));
+}
+
 TEST_F(Garden, TheHandLeadsTheSecondPlantToThePotThatIsLeft) {
   PlayTo(kGarden, "Gar_Plant_3.png");
   game.Wait(1);
