@@ -218,8 +218,13 @@ void StepRoom::HideMark(const Marks& marks, int index) {
   marks.shape == Marks::Shape::kRing ? HideRound1(index) : HideArrow(index);
 }
 
-void StepRoom::HideAllMarks(const Marks& marks) {
-  marks.shape == Marks::Shape::kRing ? HideAllRound1() : HideAllArrow();
+void StepRoom::HideMarks(const Marks& marks, std::size_t count) {
+  if (marks.shape == Marks::Shape::kRing) return HideAllRound1();
+  for (Sprite* arrow : std::span(ArrowMark).first(count)) {
+    arrow->StopAllActions();
+    arrow->SetVisible(false);
+    arrow->SetPosition(ParkPos);
+  }
 }
 
 // Progress and praise

@@ -114,7 +114,7 @@ class StepRoom : public RoomLevel {
 
   void ShowMarks(const Marks& marks, const Sprites& targets);
   void HideMark(const Marks& marks, int index);
-  void HideAllMarks(const Marks& marks);
+  void HideMarks(const Marks& marks, std::size_t count);
 
   void ProgressPanel_Come(float delay);
   void ProgressPanel_Go(float delay);

@@ -183,7 +183,7 @@ class StepRoom::Hitting final : public UsingTool {
     room_.ToolCompleteParticle(rewarded.position(), task_.reward);
 
     if (room_.TaskCount < CountOf(task_.targets)) return ResumeStep(task_.lasts);
-    room_.HideAllMarks(task_.marks);
+    room_.HideMarks(task_.marks, task_.targets.size());
     held().SetOpacity(kTaken);
     CloseTask(task_.lasts, SendToolOut(task_.then));
   }
@@ -292,7 +292,7 @@ class StepRoom::Scrubbing final : public UsingTool {
 
   void Complete() {
     room_.TaskStep = step() + 2;
-    room_.HideAllMarks(task_.marks);
+    room_.HideMarks(task_.marks, patches_.size());
     room_.ProgressBar->SetPercentage(100);
     RemoveLeftovers();
     room_.FingerBox->SetPosition(-kOutOfReach);
@@ -540,7 +540,7 @@ class StepRoom::Tapping final : public Task {
   void Pick(Vec2 point) override {
     if (!target().Contains(point)) return;
     Accept();
-    if (task_.arrow) room_.HideAllArrow();
+    if (task_.arrow) room_.HideMarks(Arrows(0), 1);
     if (!task_.fixture) target().SetPosition(ParkPos);
     task_.on_tap();
   }
