@@ -1,5 +1,4 @@
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "app/game_state.h"
@@ -50,17 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Frames, FullRound,
 
 // The asset names that stand in the game's sources, with * for a number or a prefix.
 Names NamesInTheCode() {
-  const std::regex asset(R"re("([^"\\]+\.(png|mp3|ogg|plist|ttf|json|atlas))")re");
   Names names;
   for (const char* folder : {"app", "screens", "levels"}) {
-    for (const auto& file :
-         fs::directory_iterator(fs::path(MERVALINE_SOURCE_DIR) / "src" / folder)) {
+    for (const auto& file : fs::directory_iterator(fs::path(MERVALINE_SOURCE_DIR) / "src" / folder)) {
       std::ifstream source(file.path());
-      for (std::string line; std::getline(source, line);) {
-        for (std::sregex_iterator match(line.begin(), line.end(), asset), end; match != end;
-             ++match) {
-          names.insert(std::regex_replace(match->str(1), std::regex("%d|^_"), "*"));
-        }
+      for (std::string text; std::getline(source, text, '"');) {
+        if (text.starts_with('.') || !Matches("*.png|*.mp3|*.ogg|*.plist|*.ttf|*.json|*.atlas", text)) continue;
+        if (const auto number = text.find("%d"); number != std::string::npos) text.replace(number, 2, "*");
+        names.insert(text.starts_with('_') ? '*' + text : text);
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -29,6 +30,14 @@ bool IsModifierOrMedia(SDL_Scancode key) {
                    (key >= SDL_SCANCODE_MUTE && key <= SDL_SCANCODE_VOLUMEDOWN);
 }
 
+// Left to itself, the C library keeps the freed pixels of one room on its heaps, and the process
+// grows from room to room. Large blocks that are mapped singly go back to the system at once.
+void MapLargeBlocksSingly() {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 // The folder of the library that holds this code, or else of the program.
 fs::path OwnFolder() {
   Dl_info info{};
@@ -52,6 +61,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, Console& console, JavaBr
       mixer_(options.assets, console),
       settings_(options.settings, console),
       director_(options.assets, options.seed) {
+  MapLargeBlocksSingly();
   ports() = {&window_, &mixer_, &settings_, &java, &console, &console};
 }
 

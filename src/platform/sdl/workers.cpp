@@ -1,5 +1,7 @@
 #include "platform/sdl/workers.h"
 
+#include <SDL.h>
+
 namespace mervaline {
 
 Workers::Workers(int count) {
@@ -24,6 +26,7 @@ void Workers::Serve(const std::stop_token& stop) {
     job();
     lock.lock();
   }
+  SDL_TLSCleanup();  // SDL keeps an error message for each thread.
 }
 
 }  // namespace mervaline
