@@ -51,11 +51,15 @@ INSTANTIATE_TEST_SUITE_P(Frames, FullRound,
 Names NamesInTheCode() {
   Names names;
   for (const char* folder : {"app", "screens", "levels"}) {
-    for (const auto& file : fs::directory_iterator(fs::path(MERVALINE_SOURCE_DIR) / "src" / folder)) {
+    for (const auto& file :
+         fs::directory_iterator(fs::path(MERVALINE_SOURCE_DIR) / "src" / folder)) {
       std::ifstream source(file.path());
       for (std::string text; std::getline(source, text, '"');) {
-        if (text.starts_with('.') || !Matches("*.png|*.mp3|*.ogg|*.plist|*.ttf|*.json|*.atlas", text)) continue;
-        if (const auto number = text.find("%d"); number != std::string::npos) text.replace(number, 2, "*");
+        if (text.starts_with('.') ||
+            !Matches("*.png|*.mp3|*.ogg|*.plist|*.ttf|*.json|*.atlas", text))
+          continue;
+        if (const auto number = text.find("%d"); number != std::string::npos)
+          text.replace(number, 2, "*");
         names.insert(text.starts_with('_') ? '*' + text : text);
       }
     }

@@ -6,7 +6,10 @@
 
 namespace mervaline {
 
-Assets::~Assets() { Trim(); }
+Assets::~Assets() {
+  skeletons_.clear();
+  Trim();
+}
 
 PictureRef Assets::GetPicture(const std::string& file) { return Load(file, file, std::nullopt); }
 
@@ -55,7 +58,6 @@ void Assets::ReportBad(const std::string& file) {
 void Assets::Trim() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
   std::erase_if(particles_, unused);
-  std::erase_if(skeletons_, unused);
   for (const auto& entry : pictures_) {
     if (unused(entry)) ports().renderer->Unload(*entry.second);
   }

@@ -31,7 +31,7 @@ class Assets {
   void ReportBad(const std::string& file);
   const std::set<std::string>& asked_for() const { return asked_for_; }
 
-  // Lets go of whatever no node uses any more.
+  // Lets go of whatever no node uses any more, but for skeletons: they are large, and soon back.
   void Trim();
 
  private:

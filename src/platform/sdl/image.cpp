@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/picture.h"
+
 namespace mervaline {
 namespace {
 
@@ -29,6 +31,26 @@ bool AllPixels(const SDL_Surface& surface, Test test) {
     if (!std::ranges::all_of(Row(surface, y), test)) return false;
   }
   return true;
+}
+
+// The box around all that is not clear, with room for the filter, on whole design units.
+Rect InkOf(const SDL_Surface& surface) {
+  constexpr int kMargin = 3;
+  const auto inked = [](SDL_Color pixel) { return pixel.a != 0; };
+  SDL_Rect box{};
+  for (int y = 0; y < surface.h; ++y) {
+    const auto row = Row(surface, y);
+    const auto first = std::ranges::find_if(row, inked);
+    const auto end = std::find_if(row.rbegin(), std::make_reverse_iterator(first), inked).base();
+    const SDL_Rect line{static_cast<int>(first - row.begin()), surface.h - 1 - y,
+                        static_cast<int>(end - first), 1};
+    SDL_UnionRect(&box, &line, &box);
+  }
+  const auto units = [](int pixels, int margin) {
+    return std::floor(static_cast<float>(pixels + margin * kPixelsPerUnit) / kPixelsPerUnit);
+  };
+  return {units(box.x, -kMargin), units(box.y, -kMargin), units(box.w, 2 * kMargin),
+          units(box.h, 2 * kMargin)};
 }
 
 // Weighted by opacity, so that the colour of clear pixels does not count.
@@ -118,6 +140,7 @@ Image Image::From(SurfaceHandle source, int finest) {
   }
   if (!source) return image;
 
+  image.ink = InkOf(*source);
   const SDL_Color first = Row(*source, 0)[0];
   image.opaque = AllPixels(*source, [](SDL_Color pixel) { return pixel.a == 255; });
   if (AllPixels(*source, [first](SDL_Color pixel) {

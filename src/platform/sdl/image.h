@@ -20,6 +20,7 @@ struct Image {
   static Image From(SurfaceHandle source, int finest);
 
   std::array<SurfaceHandle, kLevels> levels;  // Each half as wide as the one before.
+  Rect ink;  // What is worth drawing, in design units: many pictures have wide clear margins.
   bool opaque = false;
   std::optional<SDL_Color> flat;  // Set, in place of the levels, if all pixels are alike.
 };

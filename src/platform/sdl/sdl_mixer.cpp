@@ -39,7 +39,8 @@ SdlMixer::Clip& SdlMixer::ClipOf(const std::filesystem::path& file) {
   const auto [entry, is_new] = clips_.try_emplace(file);
   if (is_new) {
     entry->second.decoding =
-        decoder_->Submit<Chunk>([file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+        Workers::Plan<Chunk>([file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+    decoder_->Submit(entry->second.decoding);
   }
   return entry->second;
 }

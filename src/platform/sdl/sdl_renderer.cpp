@@ -16,6 +16,27 @@ int TilesAcross(const Transform& transform, const Rect& region) {
   return 1 + static_cast<int>(std::max(box.width, box.height) / kLargestTile);
 }
 
+// The same quad, without what lies outside `ink`.
+Quad Cropped(Quad quad, const Rect& ink) {
+  const Rect whole = quad.region;
+  const Vec2 corner{std::max(whole.x, ink.x), std::max(whole.y, ink.y)};
+  quad.region = {corner.x, corner.y, std::max(std::min(whole.right(), ink.right()) - corner.x, 0.F),
+                 std::max(std::min(whole.top(), ink.top()) - corner.y, 0.F)};
+  quad.transform = quad.transform * Transform::Translation(corner - Vec2{whole.x, whole.y});
+  return quad;
+}
+
+// Then there is nothing to filter, and drawing is cheaper without.
+bool IsPixelForPixel(SDL_Texture* texture, const Quad& quad, const Transform& transform) {
+  int width = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+  const float texels_per_unit = static_cast<float>(width) / quad.picture->size.width;
+  const Vec2 at = transform.origin;
+  return transform.x_axis == Vec2{texels_per_unit, 0} &&
+         transform.y_axis == Vec2{0, -texels_per_unit} &&
+         at == Vec2{std::round(at.x), std::round(at.y)};
+}
+
 void PaintTiles(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, const Quad& quad,
                 const Transform& transform, int tiles) {
   const Rect& region = quad.region;
@@ -63,9 +84,10 @@ void SdlRenderer::Decode(const Picture& picture, Entry& entry) {
     entry.image = Image::From(fonts_.Render(picture), finest_level_);
     return;
   }
-  entry.decoding = workers_.Submit<Image>([path = picture.path, finest = finest_level_] {
+  entry.decoding = Workers::Plan<Image>([path = picture.path, finest = finest_level_] {
     return Image::From(SurfaceHandle(IMG_Load(path.c_str())), finest);
   });
+  not_submitted_.push_back(&picture);
 }
 
 // A view no larger than the design space has no use for the stored pictures' extra detail.
@@ -77,14 +99,24 @@ void SdlRenderer::FitDetailTo(Size view, Size design) {
 }
 
 void SdlRenderer::FinishDecoding(std::span<const Quad> quads) {
-  for (const Quad& quad : quads) {
-    if (const auto& ticket = entries_.at(quad.picture).decoding) workers_.Hurry(ticket);
+  // The backdrop is the largest, so it ends up at the head of the queue.
+  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+    if (const auto& ticket = entries_.at(quad->picture).decoding)
+      workers_.Submit(ticket, Workers::Priority::kFirst);
   }
   for (const Quad& quad : quads) {
     Entry& entry = entries_.at(quad.picture);
     if (!entry.decoding) continue;
     entry.image = std::exchange(entry.decoding, nullptr)->Take();
     if (!entry.image.flat && !entry.image.levels.back()) ports().log->BadAsset(quad.picture->name);
+  }
+}
+
+// Only after a frame: what a new scene shows first must not wait for what it shows later.
+void SdlRenderer::DecodeAhead() {
+  for (const Picture* picture : std::exchange(not_submitted_, {})) {
+    const auto entry = entries_.find(picture);
+    if (entry != entries_.end() && entry->second.decoding) workers_.Submit(entry->second.decoding);
   }
 }
 
@@ -115,7 +147,10 @@ void SdlRenderer::Paint(SDL_Renderer* target, std::span<const Quad> quads, Size 
   }
   const Transform to_pixels =
       Transform::Of({0, view.height}, 0, {view.width / design.width, -view.height / design.height});
-  for (const Quad& quad : quads) PaintQuad(target, quad, to_pixels);
+  for (const Quad& quad : quads) {
+    PaintQuad(target, Cropped(quad, entries_.at(quad.picture).image.ink), to_pixels);
+  }
+  DecodeAhead();
 }
 
 // The coarsest level that still has about a pixel for each pixel of the view.
@@ -127,7 +162,6 @@ SDL_Texture* SdlRenderer::TextureFor(SDL_Renderer* target, Entry& entry,
   TextureHandle& texture = entry.textures[level];
   if (const SurfaceHandle pixels = std::move(entry.image.levels[level])) {
     texture.reset(SDL_CreateTextureFromSurface(target, pixels.get()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }
   return texture.get();
 }
@@ -149,6 +183,9 @@ void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transf
         TextureFor(target, entry, std::max(transform.x_axis.Length(), transform.y_axis.Length()));
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureScaleMode(texture, IsPixelForPixel(texture, quad, transform)
+                                         ? SDL_ScaleModeNearest
+                                         : SDL_ScaleModeLinear);
   }
 
   const bool upright = transform.x_axis.x > 0 && transform.x_axis.y == 0 && transform.y_axis.y < 0;

@@ -36,12 +36,14 @@ class SdlRenderer : public Renderer {
 
   void Decode(const Picture& picture, Entry& entry);
   void FinishDecoding(std::span<const Quad> quads);
+  void DecodeAhead();
   bool HidesAllBehind(const Quad& quad, Size design);
   SDL_Texture* TextureFor(SDL_Renderer* target, Entry& entry, float pixels_per_unit) const;
   void PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels);
 
   Fonts fonts_;
   std::unordered_map<const Picture*, Entry> entries_;
+  std::vector<const Picture*> not_submitted_;
   int finest_level_ = 0;
   bool in_software_ = false;
   Workers workers_;

@@ -10,10 +10,10 @@ Workers::Workers(int count) {
   }
 }
 
-void Workers::Enqueue(std::function<void()> job, bool first) {
+void Workers::Enqueue(std::function<void()> job, Priority priority) {
   if (threads_.empty()) return;
   const std::scoped_lock lock(mutex_);
-  jobs_.insert(first ? jobs_.begin() : jobs_.end(), std::move(job));
+  jobs_.insert(priority == Priority::kFirst ? jobs_.begin() : jobs_.end(), std::move(job));
   has_jobs_.notify_one();
 }
 

@@ -38,30 +38,28 @@ class Workers {
 
   explicit Workers(int count);
 
+  enum class Priority { kFirst, kLast };
+
+  // The ticket is in no queue yet.
   template <typename Result>
-  std::shared_ptr<Ticket<Result>> Submit(std::function<Result()> work) {
+  static std::shared_ptr<Ticket<Result>> Plan(std::function<Result()> work) {
     auto ticket = std::make_shared<Ticket<Result>>();
     ticket->task_ = std::packaged_task<Result()>(std::move(work));
     ticket->result_ = ticket->task_.get_future();
-    Enqueue(JobFor(ticket), false);
     return ticket;
   }
 
-  // Puts the ticket at the head of the queue.
+  // A ticket may be submitted again, to hurry it.
   template <typename Result>
-  void Hurry(const std::shared_ptr<Ticket<Result>>& ticket) {
-    Enqueue(JobFor(ticket), true);
+  void Submit(const std::shared_ptr<Ticket<Result>>& ticket, Priority priority = Priority::kLast) {
+    const auto job = [weak = std::weak_ptr(ticket)] {
+      if (const auto wanted = weak.lock()) wanted->Work();
+    };
+    Enqueue(job, priority);
   }
 
  private:
-  template <typename Result>
-  static std::function<void()> JobFor(const std::shared_ptr<Ticket<Result>>& ticket) {
-    return [weak = std::weak_ptr(ticket)] {
-      if (const auto wanted = weak.lock()) wanted->Work();
-    };
-  }
-
-  void Enqueue(std::function<void()> job, bool first);
+  void Enqueue(std::function<void()> job, Priority priority);
   void Serve(const std::stop_token& stop);
 
   std::mutex mutex_;
