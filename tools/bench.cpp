@@ -125,6 +125,11 @@ class TimedGame : public TouchScreen {
 };
 
 void PlayRoom(TimedGame& game) {
+  // The first second passes in real time: a room's later pictures are decoded meanwhile.
+  for (int step = 0; step < kStepsPerSecond; ++step) {
+    game.Step();
+    SDL_Delay(1000 / kStepsPerSecond);
+  }
   Player(game).PlayToEnd();
   game.Wait(5);  // The confetti.
 }
