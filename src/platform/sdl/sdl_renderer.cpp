@@ -100,8 +100,8 @@ void SdlRenderer::FitDetailTo(Size view, Size design) {
 
 void SdlRenderer::FinishDecoding(std::span<const Quad> quads) {
   // The backdrop is the largest, so it ends up at the head of the queue.
-  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
-    if (const auto& ticket = entries_.at(quad->picture).decoding)
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    if (const auto& ticket = entries_.at(quads[i].picture).decoding)
       workers_.Submit(ticket, Workers::Priority::kFirst);
   }
   for (const Quad& quad : quads) {

@@ -27,6 +27,7 @@ public class AppActivity {
 
   /** Runs the game, as an app would. */
   public static void main(String[] arguments) {
+    setReply("YES");
     boolean ran = nativeRun();
     System.out.println(takeCalls());
     System.exit(ran ? 0 : 1);
