@@ -105,7 +105,7 @@ void BedroomCleaningView::AddFloorItems() {
   }
 }
 
-std::vector<PanelRoom::ToolSpec> BedroomCleaningView::Tools() const {
+std::vector<PanelRoom::ToolRow> BedroomCleaningView::Tools() const {
   // clang-format off
   return {
       // Broom

@@ -19,7 +19,7 @@ class BedroomCleaningView : public PanelRoom {
   void AddFrames();
   void AddClothes();
   void AddFloorItems();
-  std::vector<ToolSpec> Tools() const;
+  std::vector<ToolRow> Tools() const;
 
   void OnToolBack() override;
   void ToolOut() override;

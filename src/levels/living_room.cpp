@@ -102,7 +102,7 @@ void LivingRoomView::AddWallView() {
   WallPaint = AddGroup(*this, "lvr_wall_paint_%d.png", kWallPaint, {.opacity = 0});
 }
 
-std::vector<PanelRoom::ToolSpec> LivingRoomView::Tools() const {
+std::vector<PanelRoom::ToolRow> LivingRoomView::Tools() const {
   // clang-format off
   return {
       // Vacuum

@@ -18,7 +18,7 @@ class LivingRoomView : public PanelRoom {
   Layer* AddZoomView(const std::string& background);
   void AddCurtainView();
   void AddWallView();
-  std::vector<ToolSpec> Tools() const;
+  std::vector<ToolRow> Tools() const;
   void FitTools();
 
   void ToolCome() override;

@@ -23,15 +23,15 @@ void PanelRoom::AddRings(int count) {
 }
 
 void PanelRoom::AddTools(const std::string& panel_pattern, const std::string& use_pattern,
-                         const std::vector<ToolSpec>& specs) {
-  for (const ToolSpec& spec : specs) {
-    Tool& added = tools_.emplace_back(Tool{spec});
+                         const std::vector<ToolRow>& rows) {
+  for (const ToolRow& row : rows) {
+    Tool& added = tools_.emplace_back(Tool{row});
     const int number = static_cast<int>(tools_.size());
-    added.PanelTool = AddSprite(Numbered(panel_pattern, number), {.at = spec.panel_at - kSlide});
+    added.PanelTool = AddSprite(Numbered(panel_pattern, number), {.at = row.panel_at - kSlide});
     added.at_rest = Numbered(use_pattern, number);
     added.UseTool = AddSprite(added.at_rest, {.visible = false});
 
-    const Spray& spray = spec.spray;
+    const Spray& spray = row.spray;
     if (spray.file.empty()) continue;
     added.ToolParticle = added.UseTool->AddParticles(
         spray.file, {.at = spray.at, .z = spray.z, .scale = spray.scale, .visible = false});

@@ -38,7 +38,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   };
 
   // A row of a room's table of tools.
-  struct ToolSpec {
+  struct ToolRow {
     Vec2 panel_at;
     Sprites targets{};
     std::optional<Vec2> ring_at{};  // For a tool whose one ring lies on no target.
@@ -54,7 +54,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
     Spray spray{};
   };
 
-  struct Tool : ToolSpec {
+  struct Tool : ToolRow {
     std::string at_rest{};  // The UseTool's own picture.
     Sprite* PanelTool = nullptr;
     Sprite* UseTool = nullptr;
@@ -80,7 +80,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   // Building. Nodes are drawn in order of adding, so each room says when.
   void AddRings(int count);
   void AddTools(const std::string& panel_pattern, const std::string& use_pattern,
-                const std::vector<ToolSpec>& specs);
+                const std::vector<ToolRow>& rows);
   // The hand, the FingerBox, the progress panel and the pop-up.
   void AddOverlays();
   Sprite* AddArrow();

@@ -123,7 +123,7 @@ void StoreRoomCleaning::AddWhiteCloths() {
   WhiteClothPlaced[1]->SetZ(1);
 }
 
-std::vector<PanelRoom::ToolSpec> StoreRoomCleaning::Tools() const {
+std::vector<PanelRoom::ToolRow> StoreRoomCleaning::Tools() const {
   // clang-format off
   return {
       // Duster

@@ -20,7 +20,7 @@ class StoreRoomCleaning : public PanelRoom {
   void AddCarton();
   void AddBin();
   void AddWhiteCloths();
-  std::vector<ToolSpec> Tools() const;
+  std::vector<ToolRow> Tools() const;
 
   void ToolCome() override;
   void OneWayHand() override;
