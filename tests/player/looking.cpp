@@ -11,8 +11,11 @@ namespace {
 bool MatchesOne(std::string_view pattern, std::string_view name) {
   if (pattern.empty()) return name.empty();
   if (pattern[0] == '*') {
-    return MatchesOne(pattern.substr(1), name) ||
-           (!name.empty() && MatchesOne(pattern, name.substr(1)));
+    while (!MatchesOne(pattern.substr(1), name)) {
+      if (name.empty()) return false;
+      name.remove_prefix(1);
+    }
+    return true;
   }
   if (pattern[0] == '#') {
     const std::size_t digits = std::min(name.find_first_not_of("0123456789"), name.size());

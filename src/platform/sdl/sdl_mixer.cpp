@@ -10,6 +10,12 @@ constexpr int kBufferSamples = 1024;
 // Cutting a sound dead would click.
 constexpr int kFadeMilliseconds = 40;
 
+// Mix_LoadWAV would leave a file open whose format it does not know.
+Mix_Chunk* Decode(const std::filesystem::path& file) {
+  const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+  return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 }  // namespace
 
 SdlMixer::SdlMixer(const std::filesystem::path& folder, Log& log) {
@@ -38,8 +44,7 @@ SdlMixer::~SdlMixer() {
 SdlMixer::Clip& SdlMixer::ClipOf(const std::filesystem::path& file) {
   const auto [entry, is_new] = clips_.try_emplace(file);
   if (is_new) {
-    entry->second.decoding =
-        Workers::Plan<Chunk>([file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+    entry->second.decoding = Workers::Plan<Chunk>([file] { return Chunk(Decode(file)); });
     decoder_->Submit(entry->second.decoding);
   }
   return entry->second;
