@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -45,7 +46,11 @@ TEST_P(FullRound, LeadsThroughAllEightRooms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FullRound,
-                         testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2048, 1536}));
+                         testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2048, 1536}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                           return std::to_string(std::lround(info.param.width)) + "x" +
+                                  std::to_string(std::lround(info.param.height));
+                         });
 
 // The asset names that stand in the game's sources, with * for a number or a prefix.
 Names NamesInTheCode() {

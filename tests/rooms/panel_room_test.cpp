@@ -87,7 +87,11 @@ constexpr Scrubbing kScrubbings[]{
     {kStoreRoom, "str_panel_tool_6.png", "str_vacume_dust_use_1.png", {140, -70}, 49, 0, "Vaccume.mp3", 2.06},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(PanelRoom, PanelTools, testing::ValuesIn(kScrubbings));
+INSTANTIATE_TEST_SUITE_P(PanelRoom, PanelTools, testing::ValuesIn(kScrubbings),
+                         [](const testing::TestParamInfo<Scrubbing>& info) {
+                           const std::string_view tool = info.param.tool;
+                           return std::string(tool.substr(0, tool.find('.')));
+                         });
 
 TEST_F(PanelRoomTest, AReleaseKeepsTheWorkAndLocksUntilTheToolIsBack) {
   Reach(kBedroom, "bdr_thumb_tool_2.png");
