@@ -198,6 +198,16 @@ TEST_F(Screens, ABannerSqueezesALevelOnceAndTouchesStillLand) {
   EXPECT_EQ(open_check, 1);
 }
 
+TEST_F(Screens, AnAbsurdBannerHeightLeavesTheLevelOnTheScreen) {
+  for (const auto& [reply, top] : {std::pair{"-90", 768.0}, {"5000", 384.0}}) {
+    SCOPED_TRACE(reply);
+    game.recorder().SetReply("bannerHeight", reply);
+    OpenAndSkipStory(1);
+    EXPECT_NEAR(The("str_bg.png").ScreenBox().top(), top, 0.01);
+    EXPECT_EQ(The("str_bg.png").ScreenBox().y, 0);
+  }
+}
+
 TEST_F(Screens, TheExitPopUpFreezesResumesAndLeavesALevel) {
   const auto boxes = [] {
     std::vector<Rect> all;

@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+
 #include "app/design.h"
 #include "app/game_state.h"
 #include "app/velvorin.h"
@@ -42,8 +44,11 @@ void GameApp::GetBannerHeight(Node& node) {
   KeepMusicPlaying();
   if (node.scale().y != 1) return;
   node.SetAnchor({0.5F, 0});
-  const auto banner = static_cast<float>(Velvorin::getBannerHeight());
-  node.SetScale({node.scale().x, 1 - banner / Device_Resosultion_Height});
+  // The answer comes from outside: a banner never stretches the scene or takes more than half of
+  // it.
+  const float frame = std::max(Device_Resosultion_Height, 1.0F);
+  const float banner = std::clamp(static_cast<float>(Velvorin::getBannerHeight()), 0.0F, frame / 2);
+  node.SetScale({node.scale().x, 1 - banner / frame});
 }
 
 void viewScale(Node& node, float interval) {
