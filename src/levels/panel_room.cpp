@@ -1,5 +1,7 @@
 #include "levels/panel_room.h"
 
+#include <utility>
+
 #include "levels/hints.h"
 
 namespace mervaline {
@@ -104,7 +106,8 @@ void PanelRoom::SlideNextToolIn() {
 }
 
 void PanelRoom::OnToolArrived() {
-  // A room's first tool can be caught on its way in.
+  // A room's first tool can be caught on its way in; its hint then waits until it is let go.
+  hint_owed_ = tool_was_picked_;
   if (tool_was_picked_) return;
   PlaceRings();
   OneWayHand();
@@ -147,6 +150,7 @@ void PanelRoom::ReleaseTool() {
     tool().UseTool->StopAllActions();
     tool().UseTool->SetOpacity(kOpaque);
     AllowPick();
+    if (std::exchange(hint_owed_, false)) OneWayHand();
     OnToolBack();
   });
 }

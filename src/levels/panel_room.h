@@ -197,6 +197,7 @@ class PanelRoom : public RoomLevel, private VelVorinRewardListener {
   std::vector<Tool> tools_;
   float arrival_delay_;
   bool tool_was_picked_ = false;
+  bool hint_owed_ = false;
   int VoiceIndex = 0;
 };
 

@@ -162,6 +162,7 @@ TEST_F(FirstTool, CaughtEarlyStaysInHandAndCanBePickedAgain) {
   EXPECT_EQ(The("str_spider_use_1.png").opacity(), 245);
   LetGo();
   EXPECT_EQ(CentreOf(The("str_usetool_1.png")), CentreOf(The("str_panel_tool_1.png")));
+  EXPECT_TRUE(Sees("hand_pointer.png")) << "the hint that the early catch skipped";
   Player(game).PlayToEnd();
 }
 
