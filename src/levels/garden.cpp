@@ -187,6 +187,8 @@ GardenCleaning::GardenCleaning()
            .bar_step = 0.0664F,
            .bucket_leaves_by = -900}) {
   Background = AddSprite("Gc_bg_1.png", {.at = kScreenCentre});
+  // The whole screen turns into the shed in one frame: its picture is decoded ahead.
+  ShedPicture = director().assets().GetPicture("A_Gar_bg_1.png");
   Background2 = AddSprite("Gc_bg_2.png", {.at = kScreenCentre, .visible = false});
   WaterPatch = AddSprite("Gar_water_img_use.png", {.at = {755.167F, 405.5F}});
   AddLawn();

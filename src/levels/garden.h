@@ -100,6 +100,7 @@ class GardenCleaning : public OutdoorRoom {
   std::size_t HeldPlant = 0;  // The new plant whose turn it is.
   bool bees_buzz_ = false;
 
+  PictureRef ShedPicture;
   Sprite* Background2 = nullptr;
   Sprite* FlashLayer = nullptr;
   Sprite* WaterPatch = nullptr;
