@@ -199,6 +199,8 @@ void Benchmark() {
 }  // namespace mervaline
 
 int main() {
+  // Nothing here answers the window's quit event: let Ctrl-C end the program as usual.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   try {
     mervaline::Benchmark();
   } catch (const std::exception& error) {
