@@ -90,6 +90,8 @@ void Player::TakeTurn(const Chores& chores) {
   Wait(0.2);
 }
 
+bool Player::LeavingIsAsked() { return Find("no_button_epzov.png", InSight) != nullptr; }
+
 // Listens to the story, says No to leaving, and goes on from a pop-up.
 bool Player::AnswerOverlay() {
   if (Find("use_pop.png", InSight) && !director().paused()) return true;
@@ -119,10 +121,10 @@ std::optional<Player::Job> Player::Choose(const Chores& chores) {
 
 void Player::Do(const Job& job) {
   const Chore& chore = *job.chore;
-  // A child waits for a thing to stop sliding.
+  // A child waits for a thing to stop sliding, and looks again if a question has come up meanwhile.
   const Vec2 before = job.thing->position();
   Wait(0.1);
-  if (job.thing->position() != before || !InSight(*job.thing)) return;
+  if (job.thing->position() != before || !InSight(*job.thing) || LeavingIsAsked()) return;
 
   tried_at_[{job.chore, job.thing}] = screen_.now();
   const std::string name(job.thing->name());

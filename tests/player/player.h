@@ -43,6 +43,7 @@ class Player {
   };
 
   void TakeTurn(const Chores& chores);
+  static bool LeavingIsAsked();
   bool AnswerOverlay();
   std::optional<Job> Choose(const Chores& chores);
   void Do(const Job& job);

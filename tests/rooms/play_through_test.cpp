@@ -8,13 +8,13 @@
 namespace mervaline {
 namespace {
 
-// What must hold in every room. The parameter is the level.
-class PlayThrough : public GameTest, public testing::WithParamInterface<int> {
+class Rooms : public GameTest {
  protected:
   void Finish(Player::Habits habits = {}) {
     Player(game, habits).PlayToEnd();
     game.Wait(10);
     EXPECT_THAT(Texts(Kind::kEvent), testing::Contains(testing::EndsWith("ViewEnd")).Times(1));
+    EXPECT_THAT(Texts(Kind::kEvent), testing::Not(testing::Contains(testing::EndsWith("Exit"))));
     EXPECT_THAT(game.recorder().Loops(), testing::ElementsAre("MM_Bg.mp3"));
     EXPECT_THAT(Texts(Kind::kMissing), testing::IsEmpty());
     game.recorder().Clear();
@@ -40,6 +40,9 @@ class PlayThrough : public GameTest, public testing::WithParamInterface<int> {
     if (director().paused()) TapOn("no_button_epzov.png");
   }
 };
+
+// What must hold in every room. The parameter is the level.
+class PlayThrough : public Rooms, public testing::WithParamInterface<int> {};
 
 TEST_P(PlayThrough, TouchesAloneFinishTheRoom) {
   game.OpenLevel(GetParam());
@@ -71,6 +74,16 @@ TEST_P(PlayThrough, AToddlerFindsNoDeadEndAndLeavesNothingLying) {
     Finish();
     EXPECT_THAT(PlainToSee(), testing::ContainerEq(tidy));
   }
+}
+
+// The exit pop-up came up while the player reached for a thing that then lay under Yes.
+TEST_F(Rooms, ThePlayerLooksAgainBeforeItTouches) {
+  constexpr int kKitchen = 3;
+  game.OpenLevel(kKitchen);
+  Finish();
+  game.OpenLevel(kKitchen);
+  PlayRoughly(373);
+  Finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, PlayThrough, testing::Range(1, kLevelCount + 1),
