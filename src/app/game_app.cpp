@@ -44,8 +44,7 @@ void GameApp::GetBannerHeight(Node& node) {
   KeepMusicPlaying();
   if (node.scale().y != 1) return;
   node.SetAnchor({0.5F, 0});
-  // The answer comes from outside: a banner never stretches the scene or takes more than half of
-  // it.
+  // The height comes from outside: a banner never stretches the scene, nor squeezes it below half.
   const float frame = std::max(Device_Resosultion_Height, 1.0F);
   const float banner = std::clamp(static_cast<float>(Velvorin::getBannerHeight()), 0.0F, frame / 2);
   node.SetScale({node.scale().x, 1 - banner / frame});
