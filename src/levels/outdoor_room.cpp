@@ -40,12 +40,12 @@ void OutdoorRoom::AddTools() {
 void OutdoorRoom::AddWashingThings() {
   SoapBubbles =
       AddStoppedParticles(*this, "RC_bubblesSoap.plist", {.at = ParkPos, .z = 9, .visible = false});
+  // Before the bucket's back, whose z it takes for the pour: the stream falls behind its rim.
+  DropParticle =
+      AddStoppedParticles(*this, "A_DropParticle.plist", {.at = washing_.stream_at, .z = 1});
   Hose = AddSprite("Ter_usetool_4_1.png", {.at = kHoseHome, .z = 11, .visible = false});
   BucketBack =
       AddSprite("Ter_usetool_3_0.png", {.at = ParkPos, .z = kBucketBackZ, .visible = false});
-  // After the bucket's back, whose z it takes for the pour.
-  DropParticle =
-      AddStoppedParticles(*this, "A_DropParticle.plist", {.at = washing_.stream_at, .z = 1});
   BucketFront =
       AddSprite("Ter_usetool_3_1.png", {.at = ParkPos, .z = kBucketFrontZ, .visible = false});
   PanelTool(washing_.jug).SetTag(kWaiting);

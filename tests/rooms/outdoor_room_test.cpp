@@ -140,6 +140,19 @@ TEST_P(BothRooms, TheSpongeCannotBePickedOnItsLastWayBack) {
   EXPECT_TRUE(Shows("play_btn.png"));
 }
 
+TEST_P(BothRooms, TheBucketsBackCoversThePouringStream) {
+  constexpr const char* kStream = "A_DropParticle.plist";
+  game.OpenLevel(GetParam().level);
+  PlayUntil([] {
+    const Node* stream = Find(kStream);
+    return stream && stream->IsShown() && stream->z() == The("Ter_usetool_3_0.png").z();
+  });
+  const Nodes drawn = FindAll(std::string(kStream) + "|Ter_usetool_3_0.png",
+                              [](const Node& node) { return node.IsShown(); });
+  ASSERT_EQ(drawn.size(), 2U) << DescribeScene();
+  EXPECT_EQ(drawn.front()->name(), std::string_view(kStream));
+}
+
 TEST_P(BothRooms, AFingerThatFollowsTheHandGetsThere) {
   const auto hand_shows = [] { return Shows("hand_pointer.png"); };
   const auto follow = [this](Gesture gesture) {
