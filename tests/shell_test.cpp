@@ -184,6 +184,26 @@ TEST_F(Screens, AStorySkippedAtOnceStaysClosedAndSilentAndTheMusicComesBack) {
   EXPECT_THAT(game.recorder().Loops(), ElementsAre("MM_Bg.mp3"));
 }
 
+// A finger that rests on the skip button, or slides over it, still skips once.
+TEST_F(Screens, OneTouchOfSkipSoundsOnceAndCutsTheMusicOnce) {
+  for (const double held : {0.0, 1.0}) {
+    SCOPED_TRACE(held);
+    game.OpenLevel(1);
+    game.Wait(0.5);
+    game.recorder().Clear();
+    const Vec2 skip = CentreOf(The("skip_button.png", InSight));
+    game.Down(skip);
+    for (int step = 0; step < held * kStepsPerSecond; ++step)
+      game.Move(skip + Vec2{static_cast<float>(step % 20), 0});
+    game.Up();
+    game.Wait(1.5);
+    EXPECT_EQ(Count(Kind::kSound, "button_touch.mp3"), 1);
+    EXPECT_EQ(Count(Kind::kSound, "MM_Bg.mp3"), 1) << "the music comes back once";
+    EXPECT_THAT(game.recorder().Loops(), ElementsAre("MM_Bg.mp3"));
+    EXPECT_FALSE(Find("transperant_bg.png|use_pop.png|skip_button.png", InSight));
+  }
+}
+
 TEST_F(Screens, ABannerSqueezesALevelOnceAndTouchesStillLand) {
   game.Launch({1920, 1080});
   OpenAndSkipStory(1);

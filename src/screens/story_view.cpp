@@ -38,8 +38,11 @@ Story_View::Story_View() : StoryText(StoryOf(LEVEL_NO)) {
   dim_ = Add<Button>({.at = kScreenCentre, .opacity = 0}, "transperant_bg.png");
   bubble_ = AddSprite("use_pop.png", {.at = {358, 405}, .z = 1, .scale = 0.8F});
   label_ = Add<Label>({.at = {370, 459}, .z = 1, .opacity = 0}, StoryText, style);
-  skip_button_ = Add<Button>({.at = {350, 110}, .z = 1}, "skip_button.png",
-                             [this](Button::Event) { Skip_TouchEvent(); });
+  skip_button_ =
+      Add<Button>({.at = {350, 110}, .z = 1}, "skip_button.png", [this](Button::Event event) {
+        // The rest of the touch would sound again and cut the music again.
+        if (event == Button::Event::kPress) Skip_TouchEvent();
+      });
   GirlAnim = AddGirl(*this, {.at = {785, 20}, .z = 1, .scale = 0.5F});
   After(0.1F, [this] { Story_Start(); });
 }
