@@ -201,15 +201,16 @@ void Kitchen_View::PourOnStains() {
   const auto pour = [this, open](int) {
     return BottlePour(*BottleDrop, "liquid_bottle_use_kvzov.png", open);
   };
-  const HitTask task{.tool = {.sprite = LiquidBottle, .in_hand = {open}, .grip = {{0, 70}}},
-                     .targets = FoodDirt,
-                     .marks = Arrows(40),
-                     .hop = {{-40, 110}},
-                     .work = pour,
-                     .react = [this](int i) { DropSplash[i]->After(2, FadeIn(1)); },
-                     .reward = {kToolBurst, 1, 3},
-                     .lasts = 3.5F,
-                     .then = NextTool(4)};
+  const HitTask task{
+      .tool = {.sprite = LiquidBottle, .in_hand = {open}, .grip = {{0, 70}}, .drips = true},
+      .targets = FoodDirt,
+      .marks = Arrows(40),
+      .hop = {{-40, 110}},
+      .work = pour,
+      .react = [this](int i) { DropSplash[i]->After(2, FadeIn(1)); },
+      .reward = {kToolBurst, 1, 3},
+      .lasts = 3.5F,
+      .then = NextTool(4)};
   AddTask({.number = 3, .step = 7}, task);
 }
 

@@ -190,6 +190,7 @@ void Library_View::FillBucket() {
                .in_hand = {open},
                .grip = {{0, 70}},
                .hints_again = true,
+               .drips = true,
                .comes_with = {BucketPart.begin(), BucketPart.end()}},
       .zone = {{95.95F, 156.67F}},
       .hop = {{70, 130}},

@@ -184,8 +184,7 @@ Action StepRoom::LevelEnd(int last_step) {
 
 Action StepRoom::BottlePour(Sprite& drop, const std::string& tipped, const std::string& upright) {
   const auto drip_twice = [&drop] {
-    drop.Run(Repeat(
-        2, Sequence(&Drop_Sound, Show(), MoveBy(0.9F, {0, -90}), Hide(), MoveBy(0.1F, {0, 90}))));
+    drop.Run(Repeat(2, Sequence(Show(), MoveBy(0.9F, {0, -90}), Hide(), MoveBy(0.1F, {0, 90}))));
   };
   return Sequence(ChangePicture(tipped), drip_twice, Delay(2), ChangePicture(upright));
 }

@@ -75,7 +75,7 @@ class StepRoom : public RoomLevel {
   void appreciation_popup_method();
   void ViewEndParticle() { FinishRoom(); }
 
-  static void Drop_Sound() { PlaySound("cream_drop.mp3"); }
+  void Drop_Sound() { PlaySound("cream_drop.mp3"); }
   static void Return_Sound() { PlaySound("general_tools_back_to_place.mp3"); }
   static void PopupOpen_Sound() { PlaySound("open_the_popup.mp3"); }
   // Nothing plays these four.

@@ -125,6 +125,13 @@ class StepRoom::UsingTool : public Carrying {
  protected:
   virtual void OnPicked() {}
 
+  // The drips are timed from the contact, not from when the tool gets there.
+  void MakeToolContact() {
+    MakeContact();
+    if (tool_.drips)
+      room_.Schedule(&StepRoom::Drop_Sound, {.interval = 1, .repeat = 1, .delay = 1});
+  }
+
   void HintTowards(const Node& target) {
     OneWayHandMove(*room_.HandPointer, Lowered(*tool_.sprite), Lowered(target));
   }
@@ -173,7 +180,7 @@ class StepRoom::Hitting final : public UsingTool {
   }
 
   void Hit(Sprite& target, int index) {
-    MakeContact();
+    MakeToolContact();
     target.SetOpacity(kTaken);
     PopupOpen_Sound();
     room_.HideMark(task_.marks, index);
@@ -204,7 +211,7 @@ class StepRoom::HittingOnce final : public UsingTool {
  private:
   void TestContacts() override {
     if (!Meets(first_zone())) return;
-    MakeContact();
+    MakeToolContact();
     first_zone().SetOpacity(kTaken);
     PopupOpen_Sound();
     held().Run(Sequence(

@@ -62,6 +62,7 @@ struct Tool {
   std::vector<std::string> in_hand{};  // One picture, or frames that repeat.
   Grip grip{};
   bool hints_again = false;  // When it is let go.
+  bool drips = false;        // Twice, 1 s and 2 s after it meets its target.
   std::vector<Node*> comes_with{};
   std::vector<Node*> leaves_with{};
 };

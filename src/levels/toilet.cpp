@@ -326,7 +326,11 @@ void Toilet_View::CloseBasin() {
 // What the two close-ups share
 
 Tool Toilet_View::Bottle() const {
-  return {.sprite = BottleTool, .in_hand = {kOpenBottle}, .grip = {{0, 70}}, .hints_again = true};
+  return {.sprite = BottleTool,
+          .in_hand = {kOpenBottle},
+          .grip = {{0, 70}},
+          .hints_again = true,
+          .drips = true};
 }
 
 Action Toilet_View::PourFromBottle() {

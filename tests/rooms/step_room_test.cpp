@@ -307,6 +307,24 @@ TEST_F(StepRoomTest, APourDripsTwiceAndTheNextToolFollows) {
   EXPECT_TRUE(InSight(The("bucket_back_part_lvzov_3.png")));
 }
 
+// A bottle sounds its contact, and drips to the step one and two seconds later.
+TEST_F(StepRoomTest, EveryDripComesOneAndTwoSecondsAfterItsContact) {
+  constexpr double kTenthOfAStep = 0.1 / kStepsPerSecond;
+  for (const auto& [level, pours] : {std::pair{kKitchen, 5}, {kToilet, 2}, {kLibrary, 1}}) {
+    SCOPED_TRACE(level);
+    game.OpenLevel(level);
+    game.recorder().Clear();
+    Player(game).PlayToEnd();
+    const std::vector<double> drips = TimesOf("cream_drop.mp3");
+    ASSERT_EQ(std::ssize(drips), 2 * pours);
+    for (std::size_t i = 0; i < drips.size(); i += 2) {
+      EXPECT_THAT(TimesOf("open_the_popup.mp3"),
+                  testing::Contains(DoubleNear(drips[i] - 1, kTenthOfAStep)));
+      EXPECT_NEAR(drips[i + 1] - drips[i], 1, kTenthOfAStep);
+    }
+  }
+}
+
 TEST_F(StepRoomTest, TheWaterRunsFromOneTapToTheNext) {
   constexpr Vec2 kTap{550, 274};
   game.OpenLevel(kToilet);
