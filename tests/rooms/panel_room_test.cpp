@@ -237,15 +237,28 @@ TEST_F(PanelRoomTest, AClothFitsOnlyItsOwnShelfAndTheNextMustWait) {
   EXPECT_EQ(Sounds("button_touch.mp3"), 2);
 }
 
-TEST_F(PanelRoomTest, AnArrowStaysOverItsToyHoweverOftenThatIsLifted) {
-  Reach(kStoreRoom, "str_open.png");
-  const Vec2 ball = CentreOf(The("carton_obj_shdw_9.png"));
-  for (int i = 0; i < 10; ++i) {
-    game.Tap(ball);
-    game.Wait(0.7);
+TEST_F(PanelRoomTest, AnArrowStaysOverItsThingHoweverOftenThatIsLifted) {
+  const auto nearest_arrow = [](Vec2 thing) {
+    float nearest = 1e6F;
+    for (const Node* arrow : FindAll("arrow.png", InSight))
+      nearest = std::min(nearest, (CentreOf(*arrow) - thing).Length());
+    return nearest;
+  };
+  for (const auto& [level, reached, thing] :
+       {std::tuple{kStoreRoom, "str_open.png", "carton_obj_shdw_9.png"},
+        {kBedroom, "bdr_wardrobe_open.png", "bdr_cloth_2.png"}}) {
+    SCOPED_TRACE(level);
+    Reach(level, reached);
+    const Vec2 at = CentreOf(The(thing));
+    const float before = nearest_arrow(at);
+    game.recorder().Clear();
+    for (int i = 0; i < 10; ++i) {
+      game.Tap(at);
+      game.Wait(1.5);
+    }
+    EXPECT_EQ(Sounds("ToolsBack.mp3"), 10);
+    EXPECT_NEAR(nearest_arrow(at), before, 10) << "it bounces there, and does not creep away";
   }
-  EXPECT_EQ(Sounds("ToolsBack.mp3"), 10);
-  EXPECT_LT((CentreOf(*FindAll("arrow.png", InSight).back()) - ball).Length(), 11);
 }
 
 TEST_F(PanelRoomTest, TheCottonWaitsForTheBinAndStaysDirtyUntilItIsThere) {
