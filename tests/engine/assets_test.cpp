@@ -1,9 +1,47 @@
+#include <zlib.h>
+
+#include <chrono>
+
 #include "engine/engine_test.h"
 
 namespace mervaline {
 namespace {
 
 using testing::UnorderedElementsAre;
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t number, int width) {
+  for (int i = 0; i < width; ++i) {
+    bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
+  }
+}
+
+std::uint32_t BigEndian16(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+}
+
+// The same PNG, with another size in its header and a checksum to match.
+std::string Resized(std::string png, std::uint32_t width, std::uint32_t height) {
+  constexpr std::size_t kHeader = 16;  // Signature, length and type.
+  PutBigEndian(png, kHeader, width, 4);
+  PutBigEndian(png, kHeader + 4, height, 4);
+  const auto* type = reinterpret_cast<const Bytef*>(png.data() + kHeader - 4);
+  PutBigEndian(png, kHeader + 13, crc32_z(0, type, 17), 4);
+  return png;
+}
+
+// The same font, with neither ascender nor descender, in both of the tables that hold them.
+std::string Flattened(std::string ttf) {
+  constexpr std::size_t kTables = 12;
+  constexpr std::size_t kRecord = 16;
+  for (std::uint32_t i = 0; i < BigEndian16(ttf, 4); ++i) {
+    const std::size_t record = kTables + kRecord * i;
+    const std::size_t table = BigEndian16(ttf, record + 8) << 16 | BigEndian16(ttf, record + 10);
+    const std::string_view tag = std::string_view(ttf).substr(record, 4);
+    if (tag == "hhea") PutBigEndian(ttf, table + 4, 0, 4);
+    if (tag == "OS/2") PutBigEndian(ttf, table + 68, 0, 4);
+  }
+  return ttf;
+}
 
 class Files : public EngineTest {
  protected:
@@ -124,6 +162,42 @@ TEST_F(Files, EachBadFileIsReportedOnceAndTheGameGoesOn) {
               UnorderedElementsAre("absent.png", "cut.png", "flipped-bit.png", "junk.plist",
                                    "no-number.plist", "gone.png", "junk.json", "no-bone.json",
                                    "junk.atlas", "junk.ttf", "junk.mp3", "absent.mp3"));
+}
+
+TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
+  const std::string png = folder.Read("red.png");
+  folder.Write("vast.png", Resized(png, 30000, 30000));
+  folder.Write("empty.png", Resized(png, 0, 20));
+  folder.Write("flat.ttf", Flattened(folder.Read("font.ttf")));
+  using Show = std::function<void(Node&)>;
+  const auto sprite = [](const char* file) -> Show {
+    return [file](Node& stage) { EXPECT_EQ(stage.AddSprite(file)->size(), Size{}); };
+  };
+  const struct {
+    const char* what;
+    Show show;
+    bool drawn;
+  } cases[] = {
+      {"a picture larger than any screen", sprite("vast.png"), false},
+      {"a picture with no pixels", sprite("empty.png"), false},
+      {"a font without height",
+       [](Node& stage) {
+         stage.Add<Label>({}, "a b", TextStyle{.font = {.file = "flat.ttf", .size = 30}});
+       },
+       false},
+  };
+  for (const auto& [what, show, drawn] : cases) {
+    SCOPED_TRACE(what);
+    auto* stage = scene->Add<Node>();
+    show(*stage);
+    Steps(90);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ColorAt(50, 50) != kBlack, drawn);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    stage->SetVisible(false);
+  }
+  EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
+              UnorderedElementsAre("vast.png", "empty.png", "flat.ttf"));
 }
 
 }  // namespace

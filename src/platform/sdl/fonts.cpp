@@ -25,6 +25,8 @@ bool Fonts::Measure(Picture& glyph) {
   int height = 0;
   int advance = 0;
   if (!font || TTF_SizeText(font, text.c_str(), &width, &height) != 0) return false;
+  // A font whose ascender and descender are both naught gives glyphs with no pixels.
+  if (height <= 0) return false;
   TTF_GlyphMetrics(font, static_cast<unsigned char>(text[0]), nullptr, nullptr, nullptr, nullptr,
                    &advance);
   glyph.size = {static_cast<float>(width) / kPixelsPerUnit,

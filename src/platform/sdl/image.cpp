@@ -89,6 +89,8 @@ void BleedEdges(SDL_Surface& surface) {
 }  // namespace
 
 std::optional<Size> InspectPng(const std::filesystem::path& file) {
+  // About five times the largest picture, the girl's sheet of 2012 x 1724: 64 MB once decoded.
+  constexpr std::uint64_t kMostPixels = std::uint64_t{4096} * 4096;
   constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
   constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
 
@@ -108,8 +110,10 @@ std::optional<Size> InspectPng(const std::filesystem::path& file) {
     const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
     if (sum != BigEndian(rest.substr(8 + length))) break;
     if (chunk.starts_with("IHDR") && length >= 8) {
-      pixels = Size{static_cast<float>(BigEndian(chunk.substr(4))),
-                    static_cast<float>(BigEndian(chunk.substr(8)))};
+      const std::uint32_t width = BigEndian(chunk.substr(4));
+      const std::uint32_t height = BigEndian(chunk.substr(8));
+      if (width == 0 || height == 0 || std::uint64_t{width} * height > kMostPixels) break;
+      pixels = Size{static_cast<float>(width), static_cast<float>(height)};
     }
     if (chunk.starts_with("IEND")) return pixels;
     rest.remove_prefix(kChunkFrame + length);
@@ -138,7 +142,7 @@ Image Image::From(SurfaceHandle source, int finest) {
   if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
     source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!source) return image;
+  if (!source || source->w <= 0 || source->h <= 0) return image;
 
   image.ink = InkOf(*source);
   const SDL_Color first = Row(*source, 0)[0];

@@ -9,7 +9,8 @@
 
 namespace mervaline {
 
-// The size in pixels of a PNG file whose checksums are all right. Decodes nothing.
+// The size in pixels of a PNG file whose checksums are all right, if it has pixels and is not
+// larger than the game could use. Decodes nothing.
 std::optional<Size> InspectPng(const std::filesystem::path& file);
 
 // A picture's pixels, ready to be drawn smoothly at any scale.
