@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +15,13 @@ constexpr int kStepsPerSecond = 60;
 constexpr Ticks kTicksPerStep = kTicksPerSecond / kStepsPerSecond;
 constexpr float kStepSeconds = 1.F / kStepsPerSecond;
 
-inline Ticks ToTicks(double seconds) { return std::llround(seconds * 100'000) * 3; }
+// A longer time, even one that a file gives, counts as this: over three centuries, and far from
+// what the count of ticks can hold.
+constexpr double kLongestSeconds = 1e10;
+
+inline Ticks ToTicks(double seconds) {
+  if (std::isnan(seconds)) return 0;
+  return std::llround(std::clamp(seconds, -kLongestSeconds, kLongestSeconds) * 100'000) * 3;
+}
 
 }  // namespace mervaline

@@ -56,11 +56,11 @@ class Files : public EngineTest {
     std::filesystem::copy_file(MERVALINE_ASSET_DIR "/foo.ttf", folder / "font.ttf");
   }
 
-  void WriteParticles(const std::string& file, const std::string& picture,
-                      const std::string& rate) {
+  void WriteParticles(const std::string& file, const std::string& picture, const std::string& rate,
+                      const std::string& more = "") {
     folder.Write(file, "<plist><dict><key>picture</key><string>" + picture +
                            "</string><key>rate</key><real>" + rate +
-                           "</real><key>fadeFrom</key><real>1</real></dict></plist>");
+                           "</real><key>fadeFrom</key><real>1</real>" + more + "</dict></plist>");
   }
 };
 
@@ -169,9 +169,13 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
   folder.Write("vast.png", Resized(png, 30000, 30000));
   folder.Write("empty.png", Resized(png, 0, 20));
   folder.Write("flat.ttf", Flattened(folder.Read("font.ttf")));
+  WriteParticles("forever.plist", "red-blue.png", "60", "<key>duration</key><real>1e30</real>");
   using Show = std::function<void(Node&)>;
   const auto sprite = [](const char* file) -> Show {
     return [file](Node& stage) { EXPECT_EQ(stage.AddSprite(file)->size(), Size{}); };
+  };
+  const auto particles = [](const char* file) -> Show {
+    return [file](Node& stage) { stage.AddParticles(file, {.at = {50, 50}}); };
   };
   const struct {
     const char* what;
@@ -185,6 +189,7 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
          stage.Add<Label>({}, "a b", TextStyle{.font = {.file = "flat.ttf", .size = 30}});
        },
        false},
+      {"particles that last for ever", particles("forever.plist"), true},
   };
   for (const auto& [what, show, drawn] : cases) {
     SCOPED_TRACE(what);
