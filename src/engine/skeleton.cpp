@@ -13,6 +13,12 @@ namespace {
 using Json = nlohmann::json;
 using Regions = std::map<std::string, Rect>;
 
+// Not empty, and within the sheet. False for whatever is not a number.
+bool Fits(const Rect& region, Size sheet) {
+  return region.width > 0 && region.height > 0 && region.x >= 0 && region.y >= 0 &&
+         region.right() <= sheet.width && region.top() <= sheet.height;
+}
+
 // The readers below throw on whatever makes no sense; Read turns that into a report.
 Regions ReadRegions(std::istream& lines, Size sheet) {
   Regions regions;
@@ -23,6 +29,7 @@ Regions ReadRegions(std::istream& lines, Size sheet) {
       throw std::invalid_argument(name);
     }
     region.y = sheet.height - region.top();
+    if (!Fits(region, sheet)) throw std::invalid_argument(name);
     regions[name] = region;
   }
   if (regions.empty()) throw std::invalid_argument("no regions");

@@ -170,12 +170,23 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
   folder.Write("empty.png", Resized(png, 0, 20));
   folder.Write("flat.ttf", Flattened(folder.Read("font.ttf")));
   WriteParticles("forever.plist", "red-blue.png", "60", "<key>duration</key><real>1e30</real>");
+  for (const auto& [file, region] : {std::pair{"no-width.atlas", "0 0 0 20"},
+                                     {"negative.atlas", "0 0 -20 20"},
+                                     {"beyond.atlas", "30 0 20 20"},
+                                     {"enormous.atlas", "0 0 1e30 1e30"}}) {
+    folder.Write(file, std::string("red-blue.png\nblue 20 0 20 20\nred ") + region + "\n");
+  }
   using Show = std::function<void(Node&)>;
   const auto sprite = [](const char* file) -> Show {
     return [file](Node& stage) { EXPECT_EQ(stage.AddSprite(file)->size(), Size{}); };
   };
   const auto particles = [](const char* file) -> Show {
     return [file](Node& stage) { stage.AddParticles(file, {.at = {50, 50}}); };
+  };
+  const auto figure = [](const char* json, const char* atlas) -> Show {
+    return [json, atlas](Node& stage) {
+      stage.Add<Skeleton>({.at = {50, 50}}, json, atlas)->Loop("wave");
+    };
   };
   const struct {
     const char* what;
@@ -190,6 +201,10 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
        },
        false},
       {"particles that last for ever", particles("forever.plist"), true},
+      {"an atlas region without width", figure("figure.json", "no-width.atlas"), false},
+      {"an atlas region of negative width", figure("figure.json", "negative.atlas"), false},
+      {"an atlas region outside its sheet", figure("figure.json", "beyond.atlas"), false},
+      {"an enormous atlas region", figure("figure.json", "enormous.atlas"), false},
   };
   for (const auto& [what, show, drawn] : cases) {
     SCOPED_TRACE(what);
@@ -202,7 +217,8 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
     stage->SetVisible(false);
   }
   EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
-              UnorderedElementsAre("vast.png", "empty.png", "flat.ttf"));
+              UnorderedElementsAre("vast.png", "empty.png", "flat.ttf", "no-width.atlas",
+                                   "negative.atlas", "beyond.atlas", "enormous.atlas"));
 }
 
 }  // namespace
