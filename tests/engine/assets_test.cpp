@@ -169,6 +169,12 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
   folder.Write("vast.png", Resized(png, 30000, 30000));
   folder.Write("empty.png", Resized(png, 0, 20));
   folder.Write("flat.ttf", Flattened(folder.Read("font.ttf")));
+  for (const std::string size : {"2000", "1e5", "1e30"}) {
+    WriteParticles("turned-" + size + ".plist", "red-blue.png", "0",
+                   "<key>burst</key><real>3</real><key>life</key><real>9</real>"
+                   "<key>rotationVariance</key><real>40</real><key>startSize</key><real>" +
+                       size + "</real>");
+  }
   WriteParticles("forever.plist", "red-blue.png", "60", "<key>duration</key><real>1e30</real>");
   for (const auto& [file, region] : {std::pair{"no-width.atlas", "0 0 0 20"},
                                      {"negative.atlas", "0 0 -20 20"},
@@ -176,6 +182,13 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
                                      {"enormous.atlas", "0 0 1e30 1e30"}}) {
     folder.Write(file, std::string("red-blue.png\nblue 20 0 20 20\nred ") + region + "\n");
   }
+  // A stretched bone whose child is turned shears what hangs on the child.
+  folder.Write("stretched.json", R"({
+      "bones": [{"name": "root"}, {"name": "arm", "parent": "root"},
+                {"name": "hand", "parent": "arm", "rotation": 30}],
+      "slots": [{"name": "a", "bone": "hand", "region": "red"}],
+      "animations": {"wave": {"duration": 1, "bones": {"arm": {"scaleY": [[0, 10000]]}}}}})");
+
   using Show = std::function<void(Node&)>;
   const auto sprite = [](const char* file) -> Show {
     return [file](Node& stage) { EXPECT_EQ(stage.AddSprite(file)->size(), Size{}); };
@@ -200,11 +213,15 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
          stage.Add<Label>({}, "a b", TextStyle{.font = {.file = "flat.ttf", .size = 30}});
        },
        false},
+      {"large particles", particles("turned-2000.plist"), true},
+      {"huge particles", particles("turned-1e5.plist"), true},
+      {"particles too large to count in pixels", particles("turned-1e30.plist"), true},
       {"particles that last for ever", particles("forever.plist"), true},
       {"an atlas region without width", figure("figure.json", "no-width.atlas"), false},
       {"an atlas region of negative width", figure("figure.json", "negative.atlas"), false},
       {"an atlas region outside its sheet", figure("figure.json", "beyond.atlas"), false},
       {"an enormous atlas region", figure("figure.json", "enormous.atlas"), false},
+      {"a sheared skeleton part", figure("stretched.json", "figure.atlas"), true},
   };
   for (const auto& [what, show, drawn] : cases) {
     SCOPED_TRACE(what);

@@ -8,14 +8,6 @@
 namespace mervaline {
 namespace {
 
-// SDL's software renderer copies upright rectangles, and draws all else as triangles. On a large
-// triangle its arithmetic overflows and it reads outside the texture, so those are cut up.
-int TilesAcross(const Transform& transform, const Rect& region) {
-  constexpr float kLargestTile = 256;
-  const Rect box = transform.Bounds({region.width, region.height});
-  return 1 + static_cast<int>(std::max(box.width, box.height) / kLargestTile);
-}
-
 // The same quad, without what lies outside `ink`.
 Quad Cropped(Quad quad, const Rect& ink) {
   const Rect whole = quad.region;
@@ -37,17 +29,29 @@ bool IsPixelForPixel(SDL_Texture* texture, const Quad& quad, const Transform& tr
          at == Vec2{std::round(at.x), std::round(at.y)};
 }
 
+// SDL's software renderer copies upright rectangles, and draws all else as triangles. On a large
+// triangle its arithmetic overflows and it reads outside the texture, so those are cut up.
+constexpr float kLargestTile = 256;
+
+float TilesAcross(Size box) {
+  return 1 + std::floor(std::max(box.width, box.height) / kLargestTile);
+}
+
+SDL_Vertex VertexAt(const Quad& quad, SDL_Color color, Vec2 at, Vec2 in_region) {
+  const Rect& region = quad.region;
+  const Size whole = quad.picture->size;
+  const SDL_FPoint texel{std::clamp((region.x + in_region.x) / whole.width, 0.F, 1.F),
+                         std::clamp(1 - (region.y + in_region.y) / whole.height, 0.F, 1.F)};
+  return {{at.x, at.y}, color, texel};
+}
+
 void PaintTiles(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, const Quad& quad,
                 const Transform& transform, int tiles) {
   const Rect& region = quad.region;
-  const Size whole = quad.picture->size;
   const auto corner = [&](int column, int row) {
     const Vec2 point{region.width * static_cast<float>(column) / static_cast<float>(tiles),
                      region.height * static_cast<float>(row) / static_cast<float>(tiles)};
-    const Vec2 at = transform.Apply(point);
-    const SDL_FPoint texel{std::clamp((region.x + point.x) / whole.width, 0.F, 1.F),
-                           std::clamp(1 - (region.y + point.y) / whole.height, 0.F, 1.F)};
-    return SDL_Vertex{{at.x, at.y}, color, texel};
+    return VertexAt(quad, color, transform.Apply(point), point);
   };
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   for (int y = 0; y < tiles; ++y) {
@@ -56,6 +60,108 @@ void PaintTiles(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, con
                                corner(x, y)};
       SDL_RenderGeometry(target, texture, corners.data(), corners.size(), kTriangles.data(),
                          kTriangles.size());
+    }
+  }
+}
+
+// A point of what is drawn: where it is in the view, and where in the quad's region.
+struct Corner {
+  Vec2 at;
+  Vec2 in_region;
+};
+
+// A quad, or the part of one within a tile. Being convex, it gains at most one corner from each
+// edge of the tile; should rounding ever make more, they are left out.
+class Polygon {
+ public:
+  static constexpr std::size_t kMostCorners = 8;
+
+  void Add(const Corner& corner) {
+    if (count_ < corners_.size()) corners_[count_++] = corner;
+  }
+  std::span<const Corner> corners() const { return {corners_.data(), count_}; }
+
+ private:
+  std::array<Corner, kMostCorners> corners_{};
+  std::size_t count_ = 0;
+};
+
+// In double, so that the far corners of a vast quad cannot overflow.
+Vec2 Between(Vec2 from, Vec2 to, double share) {
+  return {static_cast<float>(from.x + (double{to.x} - from.x) * share),
+          static_cast<float>(from.y + (double{to.y} - from.y) * share)};
+}
+
+// What of the polygon lies on one side of the line where the `axis` of a point is `bound`: the
+// side of larger values if `side` is 1, of smaller ones if it is -1.
+Polygon Clipped(const Polygon& polygon, float Vec2::*axis, float bound, double side) {
+  Polygon kept;
+  const auto corners = polygon.corners();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Corner& from = corners[i];
+    const Corner& to = corners[(i + 1) % corners.size()];
+    const double from_depth = side * (double{from.at.*axis} - bound);
+    const double to_depth = side * (double{to.at.*axis} - bound);
+    if (from_depth >= 0) kept.Add(from);
+    if ((from_depth < 0) == (to_depth < 0)) continue;
+    const double share = from_depth / (from_depth - to_depth);
+    Corner cut{Between(from.at, to.at, share), Between(from.in_region, to.in_region, share)};
+    cut.at.*axis = bound;  // Exactly, so that neighbouring tiles meet.
+    kept.Add(cut);
+  }
+  return kept;
+}
+
+void PaintPolygon(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, const Quad& quad,
+                  const Polygon& polygon) {
+  const auto corners = polygon.corners();
+  if (corners.size() < 3) return;
+  std::array<SDL_Vertex, Polygon::kMostCorners> vertices{};
+  std::array<int, 3 * (Polygon::kMostCorners - 2)> triangles{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    vertices[i] = VertexAt(quad, color, corners[i].at, corners[i].in_region);
+  }
+  const int fan = static_cast<int>(corners.size()) - 2;
+  for (int i = 0; i < fan; ++i) {
+    triangles[3 * i + 1] = i + 1;
+    triangles[3 * i + 2] = i + 2;
+  }
+  SDL_RenderGeometry(target, texture, vertices.data(), static_cast<int>(corners.size()),
+                     triangles.data(), 3 * fan);
+}
+
+// Cuts the view, not the quad, into tiles, and draws in each what of the quad lies there.
+void PaintShownTiles(SDL_Renderer* target, SDL_Texture* texture, SDL_Color color, const Quad& quad,
+                     const Transform& transform, Size view) {
+  const Rect& region = quad.region;
+  Polygon whole;
+  Vec2 low{view.width, view.height};
+  Vec2 high{0, 0};
+  for (const Vec2 point :
+       {Vec2{}, Vec2{region.width, 0}, Vec2{region.width, region.height}, Vec2{0, region.height}}) {
+    const Vec2 at = transform.Apply(point);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
+    whole.Add({at, point});
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  low = {std::max(low.x, 0.F), std::max(low.y, 0.F)};
+  high = {std::min(high.x, view.width), std::min(high.y, view.height)};
+  if (low.x >= high.x || low.y >= high.y) return;
+
+  const int columns = 1 + static_cast<int>((high.x - low.x) / kLargestTile);
+  const int rows = 1 + static_cast<int>((high.y - low.y) / kLargestTile);
+  // Neighbouring tiles get the very same edge.
+  const auto edge = [](float from, float to, int index, int count) {
+    return from + (to - from) * static_cast<float>(index) / static_cast<float>(count);
+  };
+  for (int row = 0; row < rows; ++row) {
+    const Polygon band = Clipped(Clipped(whole, &Vec2::y, edge(low.y, high.y, row, rows), 1),
+                                 &Vec2::y, edge(low.y, high.y, row + 1, rows), -1);
+    for (int column = 0; column < columns; ++column) {
+      PaintPolygon(target, texture, color, quad,
+                   Clipped(Clipped(band, &Vec2::x, edge(low.x, high.x, column, columns), 1),
+                           &Vec2::x, edge(low.x, high.x, column + 1, columns), -1));
     }
   }
 }
@@ -148,7 +254,7 @@ void SdlRenderer::Paint(SDL_Renderer* target, std::span<const Quad> quads, Size 
   const Transform to_pixels =
       Transform::Of({0, view.height}, 0, {view.width / design.width, -view.height / design.height});
   for (const Quad& quad : quads) {
-    PaintQuad(target, Cropped(quad, entries_.at(quad.picture).image.ink), to_pixels);
+    PaintQuad(target, Cropped(quad, entries_.at(quad.picture).image.ink), to_pixels, view);
   }
   DecodeAhead();
 }
@@ -166,7 +272,8 @@ SDL_Texture* SdlRenderer::TextureFor(SDL_Renderer* target, Entry& entry,
   return texture.get();
 }
 
-void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels) {
+void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels,
+                            Size view) {
   Entry& entry = entries_.at(quad.picture);
   const Transform transform = to_pixels * quad.transform;
   const SDL_BlendMode blend =
@@ -189,8 +296,15 @@ void SdlRenderer::PaintQuad(SDL_Renderer* target, const Quad& quad, const Transf
   }
 
   const bool upright = transform.x_axis.x > 0 && transform.x_axis.y == 0 && transform.y_axis.y < 0;
-  const int tiles = in_software_ && !upright ? TilesAcross(transform, quad.region) : 1;
-  PaintTiles(target, texture, color, quad, transform, tiles);
+  if (!in_software_ || upright) return PaintTiles(target, texture, color, quad, transform, 1);
+  // Once the quad is larger than the view, fewer tiles cover the view than the quad.
+  const Rect box = transform.Bounds({quad.region.width, quad.region.height});
+  const float tiles = TilesAcross({box.width, box.height});
+  if (tiles <= TilesAcross(view)) {
+    PaintTiles(target, texture, color, quad, transform, static_cast<int>(tiles));
+  } else {
+    PaintShownTiles(target, texture, color, quad, transform, view);
+  }
 }
 
 }  // namespace mervaline

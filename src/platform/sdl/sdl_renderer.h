@@ -39,7 +39,7 @@ class SdlRenderer : public Renderer {
   void DecodeAhead();
   bool HidesAllBehind(const Quad& quad, Size design);
   SDL_Texture* TextureFor(SDL_Renderer* target, Entry& entry, float pixels_per_unit) const;
-  void PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels);
+  void PaintQuad(SDL_Renderer* target, const Quad& quad, const Transform& to_pixels, Size view);
 
   Fonts fonts_;
   std::unordered_map<const Picture*, Entry> entries_;
