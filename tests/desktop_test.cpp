@@ -1,3 +1,6 @@
+#include <cstring>
+#include <numeric>
+
 #include "engine/engine_test.h"
 #include "platform/desktop/console.h"
 #include "platform/desktop/file_settings.h"
@@ -90,6 +93,54 @@ TEST(Mixer, EffectsNeverCrowdOutALoop) {
   for (SoundId id = 3; id < 200; ++id) mixer.Start(id, MERVALINE_ASSET_DIR "/cheer.mp3", false, 1);
   EXPECT_EQ(Mix_GetChunk(0), loop);
   EXPECT_TRUE(Mix_Playing(0));
+}
+
+std::vector<Sint16> SamplesOf(const std::string& bytes) {
+  std::vector<Sint16> samples(bytes.size() / sizeof(Sint16));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
+  return samples;
+}
+
+// The music is not decoded ahead, but read as it plays: the device must still get the whole tune,
+// and then its beginning again with not a sample between.
+TEST(Mixer, StreamsTheMusicAndLoopsItWithoutAGap) {
+  constexpr std::size_t kSide = 4410;  // A tenth of a second on either side of the join.
+  const Scratch folder;
+  std::filesystem::copy_file(MERVALINE_ASSET_DIR "/MM_Bg.mp3", folder / "MM_Bg.mp3");
+  std::vector<Sint16> tune;
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder / "sound.raw").c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);  // As fast as it can.
+  {
+    Warnings log;
+    SdlMixer mixer(folder.path(), log);
+    ASSERT_TRUE(mixer.Start(1, folder / "MM_Bg.mp3", true, 1));
+    EXPECT_EQ(Mix_Playing(-1), 0) << "it plays on no channel";
+    const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(MERVALINE_ASSET_DIR "/MM_Bg.mp3"));
+    ASSERT_TRUE(chunk);
+    tune = SamplesOf({reinterpret_cast<const char*>(chunk->abuf), chunk->alen});
+    ASSERT_GT(tune.size(), 2 * kSide);
+    const auto recorded = [&] { return std::filesystem::file_size(folder / "sound.raw") / 2; };
+    for (int waited = 0; recorded() < tune.size() + 4 * kSide && waited < 600; ++waited) {
+      SDL_Delay(50);
+    }
+  }
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::vector<Sint16> join(tune.end() - kSide, tune.end());
+  join.insert(join.end(), tune.begin(), tune.begin() + kSide);
+  const std::vector<Sint16> recording = SamplesOf(folder.Read("sound.raw"));
+  const auto sounding = [](const std::vector<Sint16>& samples) {
+    return std::ranges::find_if(samples, [](Sint16 sample) { return sample != 0; }) -
+           samples.begin();
+  };
+  const std::ptrdiff_t start = sounding(recording) - sounding(tune);
+  ASSERT_GE(start, 0);
+  ASSERT_GE(std::ssize(recording), start + std::ssize(tune) + std::ssize(join));
+  const auto heard = recording.begin() + start + std::ssize(tune) - kSide;
+  const auto off = [](Sint16 a, Sint16 b) { return std::abs(a - b) > 2; };
+  EXPECT_EQ(std::inner_product(join.begin(), join.end(), heard, 0, std::plus<>(), off), 0)
+      << "samples of the join differ";
 }
 
 TEST(Mixer, WarnsOnceWithoutADeviceAndStaysSilent) {

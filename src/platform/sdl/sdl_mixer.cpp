@@ -9,6 +9,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 // Cutting a sound dead would click.
 constexpr int kFadeMilliseconds = 40;
+// Decoded whole, a sound takes 88 kB a second: the music would hold 8 MB, and the first frame
+// would wait for its decoding. Files longer than this are read as they play.
+constexpr std::uintmax_t kLongestDecodedFile = 512 * 1024;
 
 // Mix_LoadWAV would leave a file open whose format it does not know.
 Mix_Chunk* Decode(const std::filesystem::path& file) {
@@ -29,7 +32,12 @@ SdlMixer::SdlMixer(const std::filesystem::path& folder, Log& log) {
   Mix_AllocateChannels(kChannels);
   decoder_.emplace(1);
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() == ".mp3" || file.path().extension() == ".ogg") ClipOf(file);
+    if (file.path().extension() != ".mp3" && file.path().extension() != ".ogg") continue;
+    if (file.file_size() > kLongestDecodedFile) {
+      tunes_[file].reset(Mix_LoadMUS(file.path().c_str()));
+    } else {
+      ClipOf(file);
+    }
   }
 }
 
@@ -37,6 +45,8 @@ SdlMixer::~SdlMixer() {
   if (!open_) return;
   decoder_.reset();
   clips_.clear();
+  Mix_HaltMusic();  // Freeing a tune that fades out would wait for the fade.
+  tunes_.clear();
   Mix_CloseAudio();
   Mix_Quit();
 }
@@ -62,6 +72,11 @@ int SdlMixer::ChooseChannel() const {
 
 bool SdlMixer::Start(SoundId id, const std::filesystem::path& file, bool loop, float volume) {
   if (!open_) return std::filesystem::exists(file);
+  // A second tune at once, if ever there is one, is decoded like any other sound.
+  const bool streaming = tune_id_ != 0 && Mix_PlayingMusic();
+  if (const auto tune = tunes_.find(file); tune != tunes_.end() && !streaming) {
+    return StartTune(id, tune->second.get(), loop, volume);
+  }
   Clip& clip = ClipOf(file);
   if (clip.decoding) clip.chunk = std::exchange(clip.decoding, nullptr)->Take();
   if (!clip.chunk) return false;
@@ -74,7 +89,27 @@ bool SdlMixer::Start(SoundId id, const std::filesystem::path& file, bool loop, f
   return true;
 }
 
+bool SdlMixer::StartTune(SoundId id, Mix_Music* tune, bool loop, float volume) {
+  if (!tune) return false;
+  // Else SDL_mixer would wait, a tenth of a second at a time, until the one before has faded.
+  if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+  tune_id_ = id;
+  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  Mix_PlayMusic(tune, loop ? -1 : 0);
+  return true;
+}
+
+void SdlMixer::StopTune() {
+  tune_id_ = 0;
+  if (Mix_PausedMusic()) {
+    Mix_HaltMusic();
+  } else {
+    Mix_FadeOutMusic(kFadeMilliseconds);
+  }
+}
+
 void SdlMixer::Stop(SoundId id) {
+  if (id != 0 && id == tune_id_) StopTune();
   for (int i = 0; i < kChannels; ++i) {
     if (channels_[i].id != id) continue;
     channels_[i] = {};
@@ -87,6 +122,7 @@ void SdlMixer::Stop(SoundId id) {
 }
 
 void SdlMixer::StopAll() {
+  if (tune_id_ != 0) StopTune();
   for (const Channel& channel : channels_) {
     if (channel.id != 0) Stop(channel.id);
   }
@@ -95,6 +131,7 @@ void SdlMixer::StopAll() {
 void SdlMixer::SetPaused(bool paused) {
   if (!open_) return;
   paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 }  // namespace mervaline
