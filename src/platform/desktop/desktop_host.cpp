@@ -69,7 +69,8 @@ void DesktopHost::Run() {
   if (!director_.Launch()) throw std::runtime_error("the game could not start");
   StepClock steps;
   const auto interval = std::chrono::ceil<Clock::duration>(Seconds(director_.frame_interval()));
-  Clock::time_point last_frame = Clock::now();
+  // The first frame is due at once.
+  Clock::time_point last_frame = Clock::now() - interval;
   while (!director_.ended()) {
     if (!director_.frame_loop_running()) {
       SDL_WaitEvent(nullptr);
