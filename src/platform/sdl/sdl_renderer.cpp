@@ -204,12 +204,21 @@ void SdlRenderer::FitDetailTo(Size view, Size design) {
   for (auto& [picture, entry] : entries_) Decode(*picture, entry);
 }
 
-void SdlRenderer::FinishDecoding(std::span<const Quad> quads) {
+void SdlRenderer::Hurry(std::span<const Quad> quads) {
   // The backdrop is the largest, so it ends up at the head of the queue.
   for (std::size_t i = quads.size(); i-- > 0;) {
     if (const auto& ticket = entries_.at(quads[i].picture).decoding)
       workers_.Submit(ticket, Workers::Priority::kFirst);
   }
+}
+
+void SdlRenderer::DecodeFirst(std::span<const Quad> quads, Size view, Size design) {
+  FitDetailTo(view, design);
+  Hurry(quads);
+}
+
+void SdlRenderer::FinishDecoding(std::span<const Quad> quads) {
+  Hurry(quads);
   for (const Quad& quad : quads) {
     Entry& entry = entries_.at(quad.picture);
     if (!entry.decoding) continue;

@@ -22,6 +22,8 @@ class SdlRenderer : public Renderer {
 
  protected:
   void Paint(SDL_Renderer* target, std::span<const Quad> quads, Size design);
+  // Sets the workers on what these quads show, ahead of all else, for a view of that size.
+  void DecodeFirst(std::span<const Quad> quads, Size view, Size design);
   // Textures must go before their SDL renderer does.
   void UnloadAll() { entries_.clear(); }
   // Chooses how fine the kept pixels are, for a view of that many pixels.
@@ -35,6 +37,7 @@ class SdlRenderer : public Renderer {
   };
 
   void Decode(const Picture& picture, Entry& entry);
+  void Hurry(std::span<const Quad> quads);
   void FinishDecoding(std::span<const Quad> quads);
   void DecodeAhead();
   bool HidesAllBehind(const Quad& quad, Size design);

@@ -50,22 +50,35 @@ void Window::OpenView(const std::string& name, const GlAttributes& attributes) {
   window_.reset(SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  kFirstWidth, kFirstHeight, flags));
   if (!window_) throw Failure("cannot open a window");
+  SDL_StopTextInput();
+}
+
+// Made on first use: starting OpenGL takes as long as decoding a full-screen picture.
+SDL_Renderer* Window::sdl_renderer() {
+  if (renderer_) return renderer_.get();
   renderer_.reset(
       SDL_CreateRenderer(window_.get(), -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) throw Failure("cannot draw in the window");
-  SDL_StopTextInput();
+  return renderer_.get();
 }
 
 Size Window::FrameSize() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  }
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void Window::Draw(std::span<const Quad> quads, Size design) {
-  Paint(renderer_.get(), quads, design);
-  SDL_RenderPresent(renderer_.get());
+  // So the first frame's pictures decode while OpenGL starts.
+  if (!renderer_) DecodeFirst(quads, FrameSize(), design);
+  SDL_Renderer* target = sdl_renderer();
+  Paint(target, quads, design);
+  SDL_RenderPresent(target);
 }
 
 Vec2 Window::Normalise(int x, int y) const {

@@ -12,7 +12,7 @@ struct WindowOptions {
 // A resizable window.
 class Window : public SdlRenderer {
  public:
-  // Throws std::runtime_error without a display, as does OpenView.
+  // Throws std::runtime_error without a display, as do OpenView and the first Draw.
   explicit Window(WindowOptions options);
   ~Window() override;
 
@@ -23,7 +23,8 @@ class Window : public SdlRenderer {
 
   // A mouse position as shares of the window's width and height, from its top left.
   Vec2 Normalise(int x, int y) const;
-  SDL_Renderer* sdl_renderer() const { return renderer_.get(); }
+  // Throws as the first Draw does.
+  SDL_Renderer* sdl_renderer();
 
  private:
   WindowOptions options_;
