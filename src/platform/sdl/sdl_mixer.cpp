@@ -11,7 +11,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kFadeMilliseconds = 40;
 // Decoded whole, a sound takes 88 kB a second: the music would hold 8 MB, and the first frame
 // would wait for its decoding. Files longer than this are read as they play.
-constexpr std::uintmax_t kLongestDecodedFile = 512 * 1024;
+constexpr std::uintmax_t kLongestDecodedFile = std::uintmax_t{512} * 1024;
 
 // Mix_LoadWAV would leave a file open whose format it does not know.
 Mix_Chunk* Decode(const std::filesystem::path& file) {
