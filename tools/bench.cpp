@@ -245,19 +245,8 @@ void ShowGameFirstFrame(const std::filesystem::path& settings) {
   host.Run();
 }
 
-// Where there is no sound card, the game's sounds must still count.
-std::vector<std::string> ChildEnvironment() {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-  if (!std::getenv("SDL_AUDIODRIVER")) variables.emplace_back("SDL_AUDIODRIVER=dummy");
-  return variables;
-}
-
 // From just before this program starts a fresh copy of itself to that copy's first frame.
 double MillisecondsToFirstFrame(const std::string& what, const std::string& settings) {
-  static std::vector<std::string> environment = ChildEnvironment();
-  std::vector<char*> variables(environment.size() + 1);
-  std::ranges::transform(environment, variables.begin(), [](std::string& v) { return v.data(); });
   std::array<int, 2> pipe_ends{};
   if (pipe(pipe_ends.data()) != 0) throw std::runtime_error("no pipe");
   posix_spawn_file_actions_t actions;
@@ -271,7 +260,7 @@ double MillisecondsToFirstFrame(const std::string& what, const std::string& sett
   pid_t child = 0;
   const auto start = Clock::now();
   const int failure =
-      posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), variables.data());
+      posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
   if (failure != 0) throw std::runtime_error("cannot start " + self);
@@ -331,6 +320,9 @@ void Benchmark() {
 int main(int argc, char** argv) {
   // Nothing here answers the window's quit event: let Ctrl-C end the program as usual.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Where there is no sound card, the game's sounds must still count, here and in the fresh
+  // processes that it starts. A driver that the user has chosen stays.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   try {
     const bool first_frame_only = argc > 1 && argv[1] == mervaline::kFirstFrameOption;
     if (first_frame_only && argc == 4) {
