@@ -47,8 +47,14 @@ void Window::OpenView(const std::string& name, const GlAttributes& attributes) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // With no window manager to make it fill the screen, the window keeps the size it was opened at,
+  // while SDL takes it to be the screen's; so it is opened at the screen's size.
+  SDL_Rect first{0, 0, kFirstWidth, kFirstHeight};
+  if (options_.fullscreen && SDL_GetDisplayBounds(0, &first) != 0) {
+    first = {0, 0, kFirstWidth, kFirstHeight};
+  }
   window_.reset(SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kFirstWidth, kFirstHeight, flags));
+                                 first.w, first.h, flags));
   if (!window_) throw Failure("cannot open a window");
   SDL_StopTextInput();
 }
