@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <numeric>
 
@@ -93,6 +95,25 @@ TEST(Mixer, EffectsNeverCrowdOutALoop) {
   for (SoundId id = 3; id < 200; ++id) mixer.Start(id, MERVALINE_ASSET_DIR "/cheer.mp3", false, 1);
   EXPECT_EQ(Mix_GetChunk(0), loop);
   EXPECT_TRUE(Mix_Playing(0));
+}
+
+// Played, each is refused at once; the long tune behind a link is streamed.
+TEST(Mixer, RefusesWhatIsNoRegularFileWithoutWaitingForIt) {
+  namespace fs = std::filesystem;
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const Scratch folder;
+  fs::create_symlink(folder / "gone.mp3", folder / "dangling.mp3");
+  fs::create_directory(folder / "folder.mp3");
+  ASSERT_EQ(mkfifo((folder / "pipe.ogg").c_str(), 0600), 0);
+  fs::create_symlink(MERVALINE_ASSET_DIR "/MM_Bg.mp3", folder / "tune.mp3");
+  Warnings log;
+  SdlMixer mixer(folder.path(), log);
+  for (const char* file : {"dangling.mp3", "folder.mp3", "pipe.ogg"}) {
+    EXPECT_FALSE(mixer.Start(1, folder / file, false, 1)) << file;
+  }
+  ASSERT_TRUE(mixer.Start(2, folder / "tune.mp3", true, 1));
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(log.lines.empty());
 }
 
 std::vector<Sint16> SamplesOf(const std::string& bytes) {

@@ -7,11 +7,14 @@
 #include <pugixml.hpp>
 
 #include "engine/director.h"
+#include "engine/files.h"
 
 namespace mervaline {
 namespace {
 
 constexpr std::size_t kMostParticles = 2000;
+// A recipe is a few dozen lines.
+constexpr std::uint64_t kLongestFile = std::uint64_t{1} << 20;
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 // The dictionary of a property list. A value that makes no sense marks it as damaged.
@@ -83,7 +86,8 @@ ParticleRecipe RecipeFrom(Dictionary& keys) {
 std::shared_ptr<const ParticleRecipe> ParticleRecipe::Read(Assets& assets,
                                                            const std::string& file) {
   pugi::xml_document document;
-  const bool parsed = document.load_file(assets.Locate(file).c_str());
+  const auto text = ReadRegularFile(assets.Locate(file), kLongestFile);
+  const bool parsed = text && document.load_buffer(text->data(), text->size());
   Dictionary keys(document.child("plist").child("dict"));
   auto recipe = std::make_shared<ParticleRecipe>(RecipeFrom(keys));
   const std::string picture = keys.Text("picture");

@@ -1,17 +1,27 @@
 #include "engine/skeleton.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/director.h"
+#include "engine/files.h"
 
 namespace mervaline {
 namespace {
 
 using Json = nlohmann::json;
 using Regions = std::map<std::string, Rect>;
+
+// Far longer than any figure or atlas.
+constexpr std::uint64_t kLongestFile = std::uint64_t{16} << 20;
+
+std::string Contents(Assets& assets, const std::string& file) {
+  auto contents = ReadRegularFile(assets.Locate(file), kLongestFile);
+  if (!contents) throw std::invalid_argument(file);
+  return std::move(*contents);
+}
 
 // Not empty, and within the sheet. False for whatever is not a number.
 bool Fits(const Rect& region, Size sheet) {
@@ -109,14 +119,14 @@ std::shared_ptr<const SkeletonRig> SkeletonRig::Read(Assets& assets, const std::
   auto rig = std::make_shared<SkeletonRig>();
   const std::string* reading = &atlas;
   try {
-    std::ifstream lines(assets.Locate(atlas));
+    std::istringstream lines(Contents(assets, atlas));
     std::string sheet;
     if (!std::getline(lines, sheet) || !sheet.ends_with(".png")) throw std::invalid_argument(sheet);
     rig->sheet = assets.GetPicture(sheet);
     if (!rig->sheet) return nullptr;
     const Regions regions = ReadRegions(lines, rig->sheet->size);
     reading = &json;
-    ReadFigure(Json::parse(std::ifstream(assets.Locate(json))), regions, *rig);
+    ReadFigure(Json::parse(Contents(assets, json)), regions, *rig);
   } catch (const std::exception&) {
     assets.ReportBad(*reading);
     return nullptr;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -140,28 +142,49 @@ TEST_F(Files, EachBadFileIsReportedOnceAndTheGameGoesOn) {
   WriteParticles("no-picture.plist", "gone.png", "5");
   folder.Write("no-bone.json",
                R"({"bones": [], "slots": [{"name": "a", "bone": "b", "region": "red"}]})");
+  // None of these is a regular file, and a FIFO would block whoever opened it to read.
+  for (const char* file : {"pipe.png", "pipe.plist", "pipe.json", "pipe.ttf", "pipe.mp3"}) {
+    ASSERT_EQ(mkfifo((folder / file).c_str(), 0600), 0);
+  }
+  for (const char* file : {"folder.png", "folder.plist", "folder.atlas", "folder.mp3"}) {
+    std::filesystem::create_directory(folder / file);
+  }
+  std::filesystem::create_symlink(folder / "absent.png", folder / "dangling.png");
+  std::filesystem::create_symlink(folder / "absent.json", folder / "dangling.json");
+  const auto figure = [this](const char* json, const char* atlas) {
+    scene->Add<Skeleton>({}, json, atlas)->Loop("wave");
+  };
 
   for (int twice = 0; twice < 2; ++twice) {
-    for (const char* file : {"absent.png", "cut.png", "flipped-bit.png"}) {
+    for (const char* file :
+         {"absent.png", "cut.png", "flipped-bit.png", "pipe.png", "folder.png", "dangling.png"}) {
       EXPECT_EQ(scene->AddSprite(file)->size(), Size{});
     }
-    for (const char* file : {"junk.plist", "no-number.plist", "no-picture.plist"})
+    for (const char* file :
+         {"junk.plist", "no-number.plist", "no-picture.plist", "pipe.plist", "folder.plist"})
       scene->AddParticles(file)->Fire();
-    scene->Add<Skeleton>({}, "junk.json", "figure.atlas")->Loop("wave");
-    scene->Add<Skeleton>({}, "no-bone.json", "figure.atlas")->Loop("wave");
-    scene->Add<Skeleton>({}, "figure.json", "junk.atlas")->Loop("wave");
-    EXPECT_EQ(
-        scene->Add<Label>({}, "text", TextStyle{.font = {.file = "junk.ttf", .size = 9}})->length(),
-        4);
-    PlaySound("junk.mp3");
-    PlaySound("absent.mp3");
+    for (const char* json : {"junk.json", "no-bone.json", "pipe.json", "dangling.json"}) {
+      figure(json, "figure.atlas");
+    }
+    figure("figure.json", "junk.atlas");
+    figure("figure.json", "folder.atlas");
+    for (const char* font : {"junk.ttf", "pipe.ttf"}) {
+      EXPECT_EQ(
+          scene->Add<Label>({}, "text", TextStyle{.font = {.file = font, .size = 9}})->length(), 4);
+    }
+    for (const char* sound : {"junk.mp3", "absent.mp3", "pipe.mp3", "folder.mp3"}) {
+      PlaySound(sound);
+    }
     Steps(5);
     EXPECT_EQ(ColorAt(0, 0), kBlack);
   }
-  EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
-              UnorderedElementsAre("absent.png", "cut.png", "flipped-bit.png", "junk.plist",
-                                   "no-number.plist", "gone.png", "junk.json", "no-bone.json",
-                                   "junk.atlas", "junk.ttf", "junk.mp3", "absent.mp3"));
+  EXPECT_THAT(
+      recorder.Texts(Report::Kind::kMissing),
+      UnorderedElementsAre("absent.png", "cut.png", "flipped-bit.png", "pipe.png", "folder.png",
+                           "dangling.png", "junk.plist", "no-number.plist", "gone.png",
+                           "pipe.plist", "folder.plist", "junk.json", "no-bone.json", "pipe.json",
+                           "dangling.json", "junk.atlas", "folder.atlas", "junk.ttf", "pipe.ttf",
+                           "junk.mp3", "absent.mp3", "pipe.mp3", "folder.mp3"));
 }
 
 TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
@@ -236,6 +259,25 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
   EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
               UnorderedElementsAre("vast.png", "empty.png", "flat.ttf", "no-width.atlas",
                                    "negative.atlas", "beyond.atlas", "enormous.atlas"));
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Pictures are read up to their last chunk, whatever follows.
+TEST_F(Files, APicturePaddedFarPastItsEndCostsNoMoreMemory) {
+  std::filesystem::copy_file(folder / "red.png", folder / "padded.png");
+  std::filesystem::resize_file(
+      folder / "padded.png",
+      std::filesystem::file_size(folder / "red.png") + (std::uintmax_t{1} << 30));
+  const long before = PeakKilobytes();
+  EXPECT_EQ(scene->AddSprite("padded.png", {.at = {50, 50}})->size(), (Size{40, 20}));
+  EXPECT_EQ(ColorAt(50, 50), kRed);
+  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
+  EXPECT_THAT(recorder.Texts(Report::Kind::kMissing), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/headless/recorder.h"
 
-#include <fstream>
-
+#include "engine/files.h"
 #include "platform/desktop/console.h"
 
 namespace mervaline {
@@ -9,8 +8,8 @@ namespace {
 
 // Decoding would be too slow here, so this only looks for the start of an MP3 or Ogg stream.
 bool LooksLikeSound(const std::filesystem::path& file) {
-  std::string head(128, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head))) return false;
+  const std::string head = RegularFile(file).Read(128);
+  if (head.size() < 128) return false;
   const bool mp3_frame = head[0] == '\xff' && (head[1] & 0xe0) == 0xe0;
   return mp3_frame || head.starts_with("ID3") || head.starts_with("OggS");
 }

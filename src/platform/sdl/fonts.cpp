@@ -1,6 +1,14 @@
 #include "platform/sdl/fonts.h"
 
+#include "engine/files.h"
+
 namespace mervaline {
+namespace {
+
+// Far longer than any font with the few letters the game needs.
+constexpr std::uint64_t kLongestFile = std::uint64_t{32} << 20;
+
+}  // namespace
 
 Fonts::~Fonts() {
   open_.clear();
@@ -12,7 +20,11 @@ TTF_Font* Fonts::FontOf(const Picture& glyph) {
   const int style = (font.bold ? TTF_STYLE_BOLD : 0) | (font.italic ? TTF_STYLE_ITALIC : 0);
   auto& handle = open_[{font.file, font.size, style}];
   if (!handle) {
-    handle.reset(TTF_OpenFont(glyph.path.c_str(), static_cast<int>(font.size * kPixelsPerUnit)));
+    std::string& bytes = files_[font.file];
+    if (bytes.empty()) bytes = ReadRegularFile(glyph.path, kLongestFile).value_or("");
+    if (bytes.empty()) return nullptr;
+    handle.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                static_cast<int>(font.size * kPixelsPerUnit)));
     if (handle) TTF_SetFontStyle(handle.get(), style);
   }
   return handle.get();

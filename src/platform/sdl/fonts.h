@@ -27,6 +27,7 @@ class Fonts {
  private:
   TTF_Font* FontOf(const Picture& glyph);
 
+  std::map<std::string, std::string> files_;  // Read once, as each size of a font draws on it.
   std::map<std::tuple<std::string, float, int>, Handle<TTF_Font, TTF_CloseFont>> open_;
 };
 

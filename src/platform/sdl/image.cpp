@@ -1,13 +1,14 @@
 #include "platform/sdl/image.h"
 
+#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <span>
 #include <string_view>
 
+#include "engine/files.h"
 #include "engine/picture.h"
 
 namespace mervaline {
@@ -88,37 +89,56 @@ void BleedEdges(SDL_Surface& surface) {
 
 }  // namespace
 
-std::optional<Size> InspectPng(const std::filesystem::path& file) {
+std::optional<Png> ReadPng(const std::filesystem::path& file) {
   // About five times the largest picture, the girl's sheet of 2012 x 1724: 64 MB once decoded.
   constexpr std::uint64_t kMostPixels = std::uint64_t{4096} * 4096;
+  // Compressed, pixels take less than their four bytes each, but for a little framing.
+  constexpr std::uint64_t kMostBytes = 5 * kMostPixels;
   constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
+  constexpr std::size_t kFrame = 8;  // Length and type; the checksum follows the data.
 
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string content(size, '\0');
-  std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content));
-  if (!content.starts_with(kSignature)) return std::nullopt;
-
-  std::optional<Size> pixels;
-  for (auto rest = std::string_view(content).substr(kSignature.size());
-       rest.size() >= kChunkFrame;) {
-    const std::size_t length = BigEndian(rest);
-    if (length > rest.size() - kChunkFrame) break;
-    const std::string_view chunk = rest.substr(4, 4 + length);
-    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
-    if (sum != BigEndian(rest.substr(8 + length))) break;
-    if (chunk.starts_with("IHDR") && length >= 8) {
-      const std::uint32_t width = BigEndian(chunk.substr(4));
-      const std::uint32_t height = BigEndian(chunk.substr(8));
-      if (width == 0 || height == 0 || std::uint64_t{width} * height > kMostPixels) break;
-      pixels = Size{static_cast<float>(width), static_cast<float>(height)};
+  RegularFile source(file);
+  if (!source) return std::nullopt;
+  Png png{.pixels = {}, .bytes = source.Read(kSignature.size())};
+  if (png.bytes != kSignature) return std::nullopt;
+  bool measured = false;
+  while (true) {
+    const std::string frame = source.Read(kFrame);
+    if (frame.size() != kFrame) return std::nullopt;
+    const std::uint64_t length = BigEndian(frame);
+    const std::uint64_t read = png.bytes.size() + kFrame;
+    if (read + length + 4 > std::min(source.size(), kMostBytes)) return std::nullopt;
+    const std::string data = source.Read(length + 4);
+    if (data.size() != length + 4) return std::nullopt;
+    const std::string_view type = std::string_view(frame).substr(4);
+    const auto sum = crc32_z(crc32_z(0, reinterpret_cast<const Bytef*>(type.data()), type.size()),
+                             reinterpret_cast<const Bytef*>(data.data()), length);
+    if (sum != BigEndian(std::string_view(data).substr(length))) return std::nullopt;
+    if (type == "IHDR" && length >= 8) {
+      const std::uint32_t width = BigEndian(data);
+      const std::uint32_t height = BigEndian(std::string_view(data).substr(4));
+      if (width == 0 || height == 0 || std::uint64_t{width} * height > kMostPixels) {
+        return std::nullopt;
+      }
+      png.pixels = Size{static_cast<float>(width), static_cast<float>(height)};
+      measured = true;
     }
-    if (chunk.starts_with("IEND")) return pixels;
-    rest.remove_prefix(kChunkFrame + length);
+    png.bytes += frame;
+    png.bytes += data;
+    if (type == "IEND") return measured ? std::optional(std::move(png)) : std::nullopt;
   }
-  return std::nullopt;
+}
+
+std::optional<Size> InspectPng(const std::filesystem::path& file) {
+  const std::optional<Png> png = ReadPng(file);
+  return png ? std::optional(png->pixels) : std::nullopt;
+}
+
+SurfaceHandle DecodePng(const std::filesystem::path& file) {
+  const std::optional<Png> png = ReadPng(file);
+  if (!png) return nullptr;
+  return SurfaceHandle(
+      IMG_Load_RW(SDL_RWFromConstMem(png->bytes.data(), static_cast<int>(png->bytes.size())), 1));
 }
 
 SurfaceHandle Halve(const SDL_Surface& source) {

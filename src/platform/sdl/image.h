@@ -3,15 +3,25 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/geometry.h"
 #include "platform/sdl/handles.h"
 
 namespace mervaline {
 
-// The size in pixels of a PNG file whose checksums are all right, if it has pixels and is not
-// larger than the game could use. Decodes nothing.
+// A PNG file whose checksums are all right, if it has pixels and is not larger than the game could
+// use. Whatever follows its last chunk is never read.
+struct Png {
+  Size pixels;  // In pixels.
+  std::string bytes;
+};
+std::optional<Png> ReadPng(const std::filesystem::path& file);
+
+// The size in pixels of such a file. Decodes nothing.
 std::optional<Size> InspectPng(const std::filesystem::path& file);
+// Its pixels; null if it has none or they are damaged.
+SurfaceHandle DecodePng(const std::filesystem::path& file);
 
 // A picture's pixels, ready to be drawn smoothly at any scale.
 struct Image {

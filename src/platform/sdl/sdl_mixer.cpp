@@ -1,6 +1,11 @@
 #include "platform/sdl/sdl_mixer.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <utility>
+
+#include "engine/files.h"
 
 namespace mervaline {
 namespace {
@@ -12,11 +17,33 @@ constexpr int kFadeMilliseconds = 40;
 // Decoded whole, a sound takes 88 kB a second: the music would hold 8 MB, and the first frame
 // would wait for its decoding. Files longer than this are read as they play.
 constexpr std::uintmax_t kLongestDecodedFile = std::uintmax_t{512} * 1024;
+// Far longer than any sound of the game.
+constexpr std::uint64_t kLongestFile = std::uint64_t{64} << 20;
 
-// Mix_LoadWAV would leave a file open whose format it does not know.
+// Mix_LoadWAV_RW would leave its source open if it does not know the format.
 Mix_Chunk* Decode(const std::filesystem::path& file) {
-  const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+  const std::optional<std::string> bytes = ReadRegularFile(file, kLongestFile);
+  if (!bytes) return nullptr;
+  const Handle<SDL_RWops, SDL_RWclose> source(
+      SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));
   return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
+Mix_Music* Stream(const std::filesystem::path& file) {
+  RegularFile source(file);
+  if (!source) return nullptr;
+  const int descriptor = source.Release();
+  FILE* stream = fdopen(descriptor, "rb");
+  if (!stream) {
+    close(descriptor);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+  if (!rw) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  return Mix_LoadMUS_RW(rw, 1);  // Closes the file, whether it reads or not.
 }
 
 }  // namespace
@@ -33,8 +60,11 @@ SdlMixer::SdlMixer(const std::filesystem::path& folder, Log& log) {
   decoder_.emplace(1);
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
     if (file.path().extension() != ".mp3" && file.path().extension() != ".ogg") continue;
-    if (file.file_size() > kLongestDecodedFile) {
-      tunes_[file].reset(Mix_LoadMUS(file.path().c_str()));
+    // Anything else is found out, and reported, when it is played.
+    std::error_code error;
+    if (!file.is_regular_file(error)) continue;
+    if (file.file_size(error) > kLongestDecodedFile && !error) {
+      tunes_[file].reset(Stream(file));
     } else {
       ClipOf(file);
     }
@@ -71,7 +101,10 @@ int SdlMixer::ChooseChannel() const {
 }
 
 bool SdlMixer::Start(SoundId id, const std::filesystem::path& file, bool loop, float volume) {
-  if (!open_) return std::filesystem::exists(file);
+  if (!open_) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+  }
   // A second tune at once, if ever there is one, is decoded like any other sound.
   const bool streaming = tune_id_ != 0 && Mix_PlayingMusic();
   if (const auto tune = tunes_.find(file); tune != tunes_.end() && !streaming) {

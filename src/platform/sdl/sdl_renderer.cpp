@@ -191,7 +191,7 @@ void SdlRenderer::Decode(const Picture& picture, Entry& entry) {
     return;
   }
   entry.decoding = Workers::Plan<Image>([path = picture.path, finest = finest_level_] {
-    return Image::From(SurfaceHandle(IMG_Load(path.c_str())), finest);
+    return Image::From(DecodePng(path), finest);
   });
   not_submitted_.push_back(&picture);
 }
