@@ -1,6 +1,7 @@
 #include "engine/skeleton.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -16,11 +17,52 @@ using Regions = std::map<std::string, Rect>;
 
 // Far longer than any figure or atlas.
 constexpr std::uint64_t kLongestFile = std::uint64_t{16} << 20;
+constexpr double kLargestFloat = std::numeric_limits<float>::max();
 
 std::string Contents(Assets& assets, const std::string& file) {
   auto contents = ReadRegularFile(assets.Locate(file), kLongestFile);
   if (!contents) throw std::invalid_argument(file);
   return std::move(*contents);
+}
+
+// The numbers are read as doubles, and one beyond a float's range would be infinite in the figure.
+void CheckNumbers(const Json& json) {
+  if (json.is_number_float() && !(std::abs(json.get<double>()) <= kLargestFloat)) {
+    throw std::out_of_range(json.dump());
+  }
+  if (json.is_structured()) {
+    for (const Json& part : json) CheckNumbers(part);
+  }
+}
+
+double Largest(const SkeletonRig::Keyframes<float>& keys, double absent) {
+  double largest = keys.empty() ? absent : 0;
+  for (const auto& key : keys) largest = std::max(largest, std::abs(double{key.second}));
+  return largest;
+}
+
+// Finite numbers can still multiply out of range along a chain of bones. Bounds how far from the
+// root bone, and how much enlarged, each part can ever be drawn: turning changes neither.
+void CheckReach(const SkeletonRig& rig, const SkeletonRig::Animation& animation) {
+  const Size sheet = rig.sheet->size;
+  std::vector<double> stretch(rig.bones.size());
+  std::vector<double> reach(rig.bones.size());
+  for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+    const SkeletonRig::Bone& bone = rig.bones[i];
+    const SkeletonRig::BoneTrack& track = animation.bones[i];
+    const bool root = bone.parent < 0;
+    const double outer = root ? 1 : stretch[bone.parent];
+    const double offset =
+        std::abs(bone.at.x) + std::abs(bone.at.y) + Largest(track.x, 0) + Largest(track.y, 0);
+    reach[i] = (root ? 0 : reach[bone.parent]) + outer * offset;
+    stretch[i] = outer * std::max(Largest(track.scale_x, 1), Largest(track.scale_y, 1));
+  }
+  for (const SkeletonRig::Slot& slot : rig.slots) {
+    const double extent = std::abs(slot.at.x) + std::abs(slot.at.y) + sheet.width + sheet.height;
+    if (!(reach[slot.bone] + stretch[slot.bone] * extent <= kLargestFloat)) {
+      throw std::out_of_range(slot.name);
+    }
+  }
 }
 
 // Not empty, and within the sheet. False for whatever is not a number.
@@ -90,7 +132,9 @@ void ReadFigure(const Json& json, const Regions& regions, SkeletonRig& rig) {
                          regions.at(slot.at("region")), PointOf(slot)});
   }
   for (const auto& animation : json.at("animations").items()) {
-    rig.animations[animation.key()] = ReadAnimation(animation.value(), rig, regions);
+    auto& read = rig.animations[animation.key()];
+    read = ReadAnimation(animation.value(), rig, regions);
+    CheckReach(rig, read);
   }
 }
 
@@ -126,7 +170,9 @@ std::shared_ptr<const SkeletonRig> SkeletonRig::Read(Assets& assets, const std::
     if (!rig->sheet) return nullptr;
     const Regions regions = ReadRegions(lines, rig->sheet->size);
     reading = &json;
-    ReadFigure(Json::parse(Contents(assets, json)), regions, *rig);
+    const Json figure = Json::parse(Contents(assets, json));
+    CheckNumbers(figure);
+    ReadFigure(figure, regions, *rig);
   } catch (const std::exception&) {
     assets.ReportBad(*reading);
     return nullptr;

@@ -199,6 +199,7 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
                        size + "</real>");
   }
   WriteParticles("forever.plist", "red-blue.png", "60", "<key>duration</key><real>1e30</real>");
+  WriteParticles("beyond-a-float.plist", "red-blue.png", "60", "<key>speed</key><real>1e39</real>");
   for (const auto& [file, region] : {std::pair{"no-width.atlas", "0 0 0 20"},
                                      {"negative.atlas", "0 0 -20 20"},
                                      {"beyond.atlas", "30 0 20 20"},
@@ -211,6 +212,15 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
                 {"name": "hand", "parent": "arm", "rotation": 30}],
       "slots": [{"name": "a", "bone": "hand", "region": "red"}],
       "animations": {"wave": {"duration": 1, "bones": {"arm": {"scaleY": [[0, 10000]]}}}}})");
+  const auto waving = [](const std::string& arm) {
+    return R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10}],
+               "slots": [{"name": "hand", "bone": "arm", "region": "red", "y": 30}],
+               "animations": {"wave": {"duration": 2, "bones": {"arm": {)" +
+           arm + "}}}}}";
+  };
+  folder.Write("turned-too-far.json", waving(R"("rotation": [[0, 0], [1, 1e39]])"));
+  // Each number fits in a float, but the hand would be drawn beyond one.
+  folder.Write("overflowing.json", waving(R"("scaleX": [[0, -3e38]])"));
 
   using Show = std::function<void(Node&)>;
   const auto sprite = [](const char* file) -> Show {
@@ -240,11 +250,15 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
       {"huge particles", particles("turned-1e5.plist"), true},
       {"particles too large to count in pixels", particles("turned-1e30.plist"), true},
       {"particles that last for ever", particles("forever.plist"), true},
+      {"particles faster than a float holds", particles("beyond-a-float.plist"), false},
       {"an atlas region without width", figure("figure.json", "no-width.atlas"), false},
       {"an atlas region of negative width", figure("figure.json", "negative.atlas"), false},
       {"an atlas region outside its sheet", figure("figure.json", "beyond.atlas"), false},
       {"an enormous atlas region", figure("figure.json", "enormous.atlas"), false},
       {"a sheared skeleton part", figure("stretched.json", "figure.atlas"), true},
+      {"a skeleton number beyond a float", figure("turned-too-far.json", "figure.atlas"), false},
+      {"a skeleton part stretched beyond a float", figure("overflowing.json", "figure.atlas"),
+       false},
   };
   for (const auto& [what, show, drawn] : cases) {
     SCOPED_TRACE(what);
@@ -257,8 +271,9 @@ TEST_F(Files, AbsurdNumbersAreReportedOrDrawnInTheUsualTime) {
     stage->SetVisible(false);
   }
   EXPECT_THAT(recorder.Texts(Report::Kind::kMissing),
-              UnorderedElementsAre("vast.png", "empty.png", "flat.ttf", "no-width.atlas",
-                                   "negative.atlas", "beyond.atlas", "enormous.atlas"));
+              UnorderedElementsAre("vast.png", "empty.png", "flat.ttf", "beyond-a-float.plist",
+                                   "no-width.atlas", "negative.atlas", "beyond.atlas",
+                                   "enormous.atlas", "turned-too-far.json", "overflowing.json"));
 }
 
 long PeakKilobytes() {
