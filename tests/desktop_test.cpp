@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "engine/engine_test.h"
@@ -13,6 +15,7 @@
 namespace mervaline {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -60,15 +63,55 @@ TEST(StepClock, KeepsSixtyStepsASecondAndCatchesUpAQuarterSecondAtMost) {
   EXPECT_EQ(clock.Advance(30), 15);
 }
 
-TEST(Settings, SurviveARestartAndReadAsEmptyWhenDamaged) {
+// A FIFO must not block the game before its first frame.
+TEST(Settings, SurviveARestartAndADamagedFileIsNamedOnceAndReplaced) {
+  namespace fs = std::filesystem;
   const Scratch home;
   Warnings log;
   FileSettings(home / "new", log).WriteFlag("a", true);
   EXPECT_TRUE(FileSettings(home / "new", log).ReadFlag("a"));
-  for (const char* damage : {"", "{\"a\": tr", "[true]", "{\"a\": 7}"}) {
-    home.Write("new/settings.json", damage);
-    EXPECT_FALSE(FileSettings(home / "new", log).ReadFlag("a")) << damage;
+  const fs::path file = home / "new/settings.json";
+  const auto text = [&home](const char* content) {
+    return [&home, content] { home.Write("new/settings.json", content); };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    bool replaceable = true;
+  } cases[] = {
+      {"empty", text("")},
+      {"cut short", text("{\"a\": tr")},
+      {"not an object", text("[true]")},
+      {"a flag that is a number", text("{\"a\": 7}")},
+      {"a FIFO", [&file] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a dangling link", [&file] { fs::create_symlink(file.string() + ".gone", file); }},
+      {"a folder", [&file] { fs::create_directory(file); }, false},
+  };
+  for (const auto& [what, damage, replaceable] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    damage();
+    log.lines.clear();
+    FileSettings settings(home / "new", log);
+    EXPECT_FALSE(settings.ReadFlag("a"));
+    EXPECT_FALSE(settings.ReadFlag("a"));
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(file.string()))));
+    if (!replaceable) continue;
+    settings.WriteFlag("a", true);
+    EXPECT_TRUE(FileSettings(home / "new", log).ReadFlag("a"));
+    EXPECT_EQ(log.lines.size(), 1);
   }
+}
+
+TEST(Settings, KeepWhatElseTheFileHolds) {
+  const Scratch home;
+  Warnings log;
+  const char* others = R"({"b": {"c": [1, 2.5, "d", null]}, "e": "f", "g": -3})";
+  home.Write("settings.json", others);
+  FileSettings(home.path(), log).WriteFlag("a", true);
+  nlohmann::json expected = nlohmann::json::parse(others);
+  expected["a"] = true;
+  EXPECT_EQ(nlohmann::json::parse(home.Read("settings.json")), expected);
   EXPECT_TRUE(log.lines.empty());
 }
 

@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/files.h"
 
 namespace mervaline {
 namespace {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// Far longer than the game's few flags, and whatever else may be kept beside them.
+constexpr std::uint64_t kLongestFile = std::uint64_t{16} << 20;
 
 // The new content reaches the disk under another name, and only then takes the file's.
 bool ReplaceFile(const fs::path& file, const std::string& content) {
@@ -32,11 +37,23 @@ bool ReplaceFile(const fs::path& file, const std::string& content) {
 FileSettings::FileSettings(const fs::path& folder, Log& log) : log_(log) {
   if (folder.empty()) return;
   file_ = folder / "settings.json";
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file_, error))) return;  // A new player's.
+  Json read;
   try {
-    flags_ = nlohmann::json::parse(std::ifstream(file_)).get<decltype(flags_)>();
-  } catch (const std::exception&) {
-    flags_.clear();
+    if (const auto text = ReadRegularFile(file_, kLongestFile)) read = Json::parse(*text);
+  } catch (const Json::exception&) {
+    read = nullptr;
   }
+  if (read.is_object()) {
+    document_ = std::move(read);
+  } else {
+    ReportDamage("it will be written anew");
+  }
+}
+
+void FileSettings::ReportDamage(const std::string& what) const {
+  if (!std::exchange(reported_, true)) log_.Warn("damaged: " + file_.string() + ", " + what);
 }
 
 fs::path FileSettings::UserFolder() {
@@ -47,13 +64,15 @@ fs::path FileSettings::UserFolder() {
 }
 
 bool FileSettings::ReadFlag(const std::string& key) const {
-  const auto flag = flags_.find(key);
-  return flag != flags_.end() && flag->second;
+  const auto flag = document_.find(key);
+  if (flag == document_.end()) return false;
+  if (!flag->is_boolean()) ReportDamage(key + " is neither true nor false");
+  return flag->is_boolean() && flag->get<bool>();
 }
 
 void FileSettings::WriteFlag(const std::string& key, bool value) {
-  flags_[key] = value;
-  if (!file_.empty() && !ReplaceFile(file_, nlohmann::json(flags_).dump(2) + '\n')) {
+  document_[key] = value;
+  if (!file_.empty() && !ReplaceFile(file_, document_.dump(2) + '\n')) {
     log_.Warn("cannot write " + file_.string());
   }
 }

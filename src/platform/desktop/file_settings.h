@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/ports.h"
 
 namespace mervaline {
 
-// Flags in a JSON file, which is replaced atomically. A damaged file reads as empty.
+// Flags in a JSON object, which is replaced atomically. Other keys are kept as they are. A damaged
+// file, or a flag that is neither true nor false, is said once, and reads as absent.
 class FileSettings : public Settings {
  public:
   // With an empty folder, the flags last only as long as this object.
@@ -20,9 +21,12 @@ class FileSettings : public Settings {
   void WriteFlag(const std::string& key, bool value) override;
 
  private:
+  void ReportDamage(const std::string& what) const;
+
   std::filesystem::path file_;
   Log& log_;
-  std::map<std::string, bool> flags_;
+  nlohmann::ordered_json document_ = nlohmann::ordered_json::object();
+  mutable bool reported_ = false;
 };
 
 }  // namespace mervaline
